@@ -1,0 +1,78 @@
+// Little-endian access to file bytes at explicit offsets.
+#pragma once
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace air {
+
+// Reads from a file image. Offsets are 64-bit; a read that reaches past the end yields zeros for the
+// missing bytes, so no stored offset or length can make a reader touch memory outside the file.
+class ByteView {
+ public:
+  explicit ByteView(std::span<const uint8_t> bytes) : bytes_(bytes) {}
+
+  int64_t size() const { return static_cast<int64_t>(bytes_.size()); }
+  uint8_t u8(int64_t at) const { return (at >= 0 && at < size()) ? bytes_[static_cast<std::size_t>(at)] : 0; }
+  int16_t i16(int64_t at) const { return static_cast<int16_t>(u8(at) | (u8(at + 1) << 8)); }
+  int32_t i32(int64_t at) const {
+    return static_cast<int32_t>(static_cast<uint32_t>(u8(at)) | (static_cast<uint32_t>(u8(at + 1)) << 8) |
+                                (static_cast<uint32_t>(u8(at + 2)) << 16) |
+                                (static_cast<uint32_t>(u8(at + 3)) << 24));
+  }
+  // Up to `length` bytes from `at`, cut at the end of the file.
+  std::string text(int64_t at, int64_t length) const {
+    if (at < 0 || length <= 0 || at >= size()) return {};
+    const int64_t n = std::min(length, size() - at);
+    return std::string(reinterpret_cast<const char*>(bytes_.data()) + at, static_cast<std::size_t>(n));
+  }
+  // Exactly `length` bytes from `at`, zeros past the end of the file.
+  std::string fixedText(int64_t at, int64_t length) const {
+    std::string s = text(at, length);
+    s.resize(static_cast<std::size_t>(std::max<int64_t>(length, 0)), '\0');
+    return s;
+  }
+
+ private:
+  std::span<const uint8_t> bytes_;
+};
+
+// Builds an output file image. Writes at an offset grow the image as needed; the gap is zero-filled.
+class ByteSink {
+ public:
+  std::vector<uint8_t>& bytes() { return bytes_; }
+  const std::vector<uint8_t>& bytes() const { return bytes_; }
+  std::size_t size() const { return bytes_.size(); }
+
+  void u8(std::size_t at, uint8_t v) {
+    if (at >= bytes_.size()) bytes_.resize(at + 1, 0);
+    bytes_[at] = v;
+  }
+  void i16(std::size_t at, int16_t v) {
+    const auto u = static_cast<uint16_t>(v);
+    u8(at + 1, static_cast<uint8_t>(u >> 8));
+    bytes_[at] = static_cast<uint8_t>(u);
+  }
+  void i32(std::size_t at, int32_t v) {
+    const auto u = static_cast<uint32_t>(v);
+    u8(at + 3, static_cast<uint8_t>(u >> 24));
+    bytes_[at] = static_cast<uint8_t>(u);
+    bytes_[at + 1] = static_cast<uint8_t>(u >> 8);
+    bytes_[at + 2] = static_cast<uint8_t>(u >> 16);
+  }
+  void text(std::size_t at, const std::string& s) {
+    if (s.empty()) return;
+    if (at + s.size() > bytes_.size()) bytes_.resize(at + s.size(), 0);
+    std::copy(s.begin(), s.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  void append(std::span<const uint8_t> b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
+
+ private:
+  std::vector<uint8_t> bytes_;
+};
+
+}  // namespace air

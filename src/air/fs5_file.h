@@ -1,0 +1,20 @@
+// Reading and writing the FS5.0, FS5.0a and FS5.1 layout (version codes 49, 50, 51).
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "air/aircraft.h"
+
+namespace air {
+
+// Reads the main block from `readOffset` (offset 102 of the main block, where the container-header
+// reader stopped) and copies sections 1 to 4. `a.Version` selects the layout. 0 or an error number.
+int ReadFs5File(std::span<const uint8_t> file, int64_t readOffset, Aircraft& a);
+
+// The document in the layout of `a.Version`; sets `AIRfileName` from the save title first.
+std::vector<uint8_t> WriteFs5File(Aircraft& a, const std::string& saveTitle);
+
+}  // namespace air

@@ -1,0 +1,820 @@
+#include "air/fs6_records.h"
+
+#include <algorithm>
+#include <array>
+
+#include "air/convert.h"
+
+namespace air {
+namespace {
+
+bool IsFs98(const Aircraft& a) { return a.Version > kVersionFs95; }
+
+// ---------------------------------------------------------------------------------------------------
+// Shapes shared by many records.
+
+template <auto Field>
+struct TextLayout {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.text(0, a.*Field);
+  }
+};
+
+// One int32 option; `err` 0 means the reader checks nothing.
+template <auto Field, int lo = 0, int hi = 0, int err = 0>
+struct Int32Layout {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i32(0, a.*Field);
+    if constexpr (err != 0) io.check(a.*Field, lo, hi, err);
+  }
+};
+
+template <auto Field, int lo = 0, int hi = 0, int err = 0>
+struct Int16Layout {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i16(0, a.*Field);
+    if constexpr (err != 0) io.check(a.*Field, lo, hi, err);
+  }
+};
+
+// An int32 array whose every element must lie in lo..hi.
+template <auto Field, int lo, int hi, int err>
+struct Int32ArrayLayout {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i32s(0, a.*Field);
+    for (int32_t v : a.*Field) io.check(v, lo, hi, err);
+  }
+};
+
+template <auto Field>
+struct Int16ArrayLayout {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i16s(0, a.*Field);
+  }
+};
+
+template <auto Field>
+struct Int32WordsLayout {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i32s(0, a.*Field);
+  }
+};
+
+// A table that FS95 files hold as int16[17] and FS98 files as a text of their own form. When a file is
+// promoted to FS98 only after such a table was read in the FS95 form, the FS98 text also receives the
+// payload as read, so that the writer (which then writes the FS98 form) writes the same bytes back.
+template <auto Table, auto Fs98Text>
+struct DualTableLayout {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    if (IsFs98(a)) {
+      io.text(0, a.*Fs98Text);
+    } else {
+      io.i16s(0, a.*Table);
+      io.afterRead([&] { io.text(0, a.*Fs98Text); });
+    }
+  }
+};
+
+template <class Io, std::size_t N>
+void Narrow3(Io& io, std::array<int16_t, N>& to, const std::array<int32_t, N>& from) {
+  io.afterRead([&] { std::transform(from.begin(), from.end(), to.begin(), Narrow); });
+}
+
+template <class Io, std::size_t N>
+void Widen3(Io& io, std::array<int32_t, N>& to, const std::array<int16_t, N>& from) {
+  io.beforeWrite([&] { std::copy(from.begin(), from.end(), to.begin()); });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Records with conversions of their own.
+
+void RecomputeWingAspect(Aircraft& a) {
+  // A chord of 0 gives no aspect ratio; 0 is held rather than an undefined quotient.
+  a.WingAspect = a.WingMChord == 0
+                     ? int16_t{0}
+                     : RoundHalfEven<int16_t>(static_cast<double>(a.WingSpan) / a.WingMChord * 100);
+}
+
+struct Rec0301 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i16s(0, a.PilotLoc);
+    io.i32(6, a.MPayload);
+    io.i16(10, a.SPayload);
+  }
+};
+
+struct Rec0302 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    if (IsFs98(a)) {
+      io.beforeWrite([&] {
+        a.TankCap98[0] = a.TankCapCentre;
+        for (int i = 0; i < 4; ++i) a.TankCap98[1 + i] = WordToUnsigned(a.TankCap[i]);
+        for (int i = 0; i < 2; ++i) a.TankCap98[5 + i] = WordToUnsigned(a.TankCapOther[i]);
+      });
+      io.i32s(0, a.TankCap98);
+      io.afterRead([&] {
+        a.TankCapCentre = a.TankCap98[0];
+        for (int i = 0; i < 4; ++i) a.TankCap[i] = UnsignedToWord(a.TankCap98[1 + i]);
+        for (int i = 0; i < 2; ++i) a.TankCapOther[i] = UnsignedToWord(a.TankCap98[5 + i]);
+      });
+    } else {
+      io.i16s(0, a.TankCap);
+      io.i16s(8, a.TankCapOther);
+      io.afterRead([&] { a.TankCapCentre = 0; });
+    }
+    io.afterRead([&] { a.RecomputeFuelTotals(true); });
+  }
+};
+
+struct Rec0316 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    int32_t stored = 0;
+    io.beforeWrite([&] { stored = Saturate<int32_t>(int64_t{a.MMO} * 10); });
+    io.i32(0, stored);
+    io.afterRead([&] { a.MMO = static_cast<int32_t>(DivRoundHalfEven(stored, 10)); });
+  }
+};
+
+struct Rec0317 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i32(0, a.AutoPilot);
+    io.check(a.AutoPilot, 0, 1, 6317);
+    if (IsFs98(a)) {
+      io.i32(4, a.ApVsHold);
+      io.i32(8, a.VS_ROC);
+      io.i32(12, a.ApAutoThrottle);
+    } else {
+      io.afterRead([&] { a.ApVsHold = a.VS_ROC = a.ApAutoThrottle = 0; });
+    }
+  }
+};
+
+struct Rec0325 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i32(0, a.Opt0325);
+    io.i32(4, a.Rec0325b);
+    io.text(8, a.Rec0325Text);
+  }
+};
+
+struct Rec0330 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i32(0, a.PropAuto);
+    io.check(a.PropAuto, 0, 3, 6330);
+    io.afterRead([&] { a.PropType = Saturate<int16_t>(int64_t{a.PropAuto} - 1); });
+  }
+};
+
+struct Rec0335 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i32s(0, a.SelNav);
+    for (int32_t v : a.SelNav) io.check(v, 0, 2, 6335);
+    if (IsFs98(a)) {
+      io.i32(8, a.SelNavOmi);
+      io.check(a.SelNavOmi, 0, 1, 6336);
+    } else {
+      io.afterRead([&] { a.SelNavOmi = 0; });
+    }
+  }
+};
+
+struct Rec1000 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i16(0, a.PnlCode);
+    io.check(a.PnlCode, 48, 72, 61001);
+    io.i16s(2, a.Rec1000a);
+    io.i32(8, a.RollMOI);
+    io.i32(12, a.RollDamper);
+    io.i32(16, a.PitchMOI);
+    io.i32(20, a.YawMOI);
+    io.i16(24, a.CdZeroLift);
+    io.i16(26, a.DragScalar);
+    io.i16(28, a.CdFlaps);
+    io.i16(30, a.CdGear);
+    io.i16(32, a.CdInduced);
+    io.i16(34, a.CdSpoiler);
+    io.i16s(36, a.Rec1000b);
+    io.i16s(42, a.Rec1000c);
+    io.i16(48, a.StallClean);
+    io.i16(50, a.StallDirty);
+    io.i32(52, a.MGLW);
+    io.i32(56, a.MGTOW);
+    io.i16(60, a.Rec1000d);
+    io.i16s(62, a.Rec1000e);
+    io.i32(68, a.ZFW);
+    io.i16(72, a.GearType);
+    io.i16(74, a.Winglets);
+    io.i16(76, a.StabArea);
+    io.i16(78, a.Canard);
+    io.check(a.Canard, 0, 2, 6125);
+    io.i16(80, a.StabMOI);
+    io.i16(82, a.StabLocn);
+    io.i16(84, a.StabSpan);
+    io.i16(86, a.TailArea);
+    io.i16(88, a.TailMOI);
+    io.i16(90, a.TailLocn);
+    io.i16(92, a.WingSweep);
+    io.i16(94, a.WingLocn);
+    io.i16(96, a.WingMChord);
+    io.i32(98, a.WingArea);
+    io.i16(102, a.Dihedral);
+    io.i16(104, a.WingOther);
+    io.i16(106, a.WingSpan);
+    io.afterRead([&] { RecomputeWingAspect(a); });
+    io.i16(108, a.Rec1000f);
+    io.i32(110, a.Rec1000g);
+    io.i16(114, a.CrashResist);
+    io.i16(116, a.WingLoad);
+    io.i32(118, a.OSpeed);
+    io.i16(122, a.IMroll);
+    io.i16(124, a.IMpitch);
+    io.i16(126, a.IMyaw);
+    io.i16s(128, a.Rec1000h);
+    io.i16(134, a.Rec1000i);
+    io.i16s(136, a.Rec1000j);
+  }
+};
+
+struct Rec1001 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i32(0, a.RollMOI);
+    io.i32(4, a.PitchMOI);
+    io.i32(8, a.YawMOI);
+    io.i32(12, a.RollDamper);
+  }
+};
+
+struct Rec1002 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    Widen3(io, a.Eng1Loc98, a.Eng1Loc);
+    Widen3(io, a.Eng2Loc98, a.Eng2Loc);
+    Widen3(io, a.Eng3Loc98, a.Eng3Loc);
+    Widen3(io, a.Eng4Loc98, a.Eng4Loc);
+    io.i32s(0, a.Eng1Loc98);
+    io.i32s(12, a.Eng2Loc98);
+    io.i32s(24, a.Eng3Loc98);
+    io.i32s(36, a.Eng4Loc98);
+    Narrow3(io, a.Eng1Loc, a.Eng1Loc98);
+    Narrow3(io, a.Eng2Loc, a.Eng2Loc98);
+    Narrow3(io, a.Eng3Loc, a.Eng3Loc98);
+    Narrow3(io, a.Eng4Loc, a.Eng4Loc98);
+  }
+};
+
+struct Rec1003 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    Widen3(io, a.FuelMainLoc98, a.FuelMainLoc);
+    Widen3(io, a.FuelAuxLoc98, a.FuelAuxLoc);
+    Widen3(io, a.OtherLoc98, a.OtherLoc);
+    io.i32s(0, a.FuelCentreLoc);
+    io.i32s(12, a.FuelMainLoc98);
+    io.i32s(24, a.FuelAuxLoc98);
+    io.i32s(36, a.OtherLoc98);
+    Narrow3(io, a.FuelMainLoc, a.FuelMainLoc98);
+    Narrow3(io, a.FuelAuxLoc, a.FuelAuxLoc98);
+    Narrow3(io, a.OtherLoc, a.OtherLoc98);
+  }
+};
+
+struct Rec1004 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.beforeWrite([&] {
+      a.Rec1004_0 = WordToUnsigned(static_cast<int16_t>(DivRoundHalfEven(a.GearType, 256)));
+      a.Rec1004_64 = Saturate<int32_t>(int64_t{a.CrashResist} * 65536);
+    });
+    Widen3(io, a.RGear98, a.RGear);
+    Widen3(io, a.CGear98, a.CGear);
+    io.i32(0, a.Rec1004_0);
+    io.i32(4, a.Opt1004);
+    io.i32s(8, a.RGear98);
+    io.i32s(20, a.CGear98);
+    io.i32s(32, a.Rec1004_32);
+    io.i32s(40, a.Rec1004_40);
+    io.i32s(48, a.Rec1004_48);
+    io.i32s(56, a.MGImpact);
+    io.i32(64, a.Rec1004_64);
+    io.i32s(68, a.CGImpact);
+    io.i32(76, a.Rec1004_76);
+    io.afterRead([&] {
+      a.GearType = Saturate<int16_t>(int64_t{a.Rec1004_0} * 256);
+      a.CrashResist = Saturate<int16_t>(DivRoundHalfEven(a.Rec1004_64, 65536));
+    });
+    Narrow3(io, a.RGear, a.RGear98);
+    Narrow3(io, a.CGear, a.CGear98);
+  }
+};
+
+struct Rec1005 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    Widen3(io, a.NoseScrape98, a.NoseScrape);
+    Widen3(io, a.TailScrape98, a.TailScrape);
+    Widen3(io, a.WingScrape98, a.WingScrape);
+    io.i32s(0, a.NoseScrape98);
+    io.i16s(12, a.NoseScrapeExt);
+    io.i32s(16, a.TailScrape98);
+    io.i16s(28, a.TailScrapeExt);
+    io.i32s(32, a.WingScrape98);
+    io.i16s(44, a.WingScrapeExt);
+    io.i32s(48, a.UpperScrape);
+    io.i16s(60, a.UpperScrapeExt);
+    io.i32s(64, a.LowerScrape);
+    io.i16s(76, a.LowerScrapeExt);
+    Narrow3(io, a.NoseScrape, a.NoseScrape98);
+    Narrow3(io, a.TailScrape, a.TailScrape98);
+    Narrow3(io, a.WingScrape, a.WingScrape98);
+  }
+};
+
+struct Rec1100 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i16(0, a.Rec1101);
+    io.i32(2, a.Rec1102);
+    io.i16(6, a.Rec1103);
+    io.i32(8, a.Rec1104);
+    io.i16(12, a.Rec1105);
+    io.i16(14, a.HStabLift);
+    io.i16(16, a.FlapsLift);
+    io.i16s(18, a.Rec1108);
+    io.i16(24, a.AileronLift);
+    io.i32(26, a.Rec1112);
+    io.i16(30, a.Rec1113);
+    io.i16(32, a.WingLift);
+    io.i16(34, a.Rec1115);
+    io.i32(36, a.Rec1116);
+    io.i16s(40, a.Rec1117);
+    io.i32(44, a.Rec1119);
+    io.i16(48, a.Rec1120);
+    io.i32(50, a.Rec1121);
+    io.i16(54, a.Rec1122);
+    io.i32s(56, a.Rec1123);
+    io.i16s(76, a.Rec1128);
+    io.i16(80, a.MomFlap);
+    io.i16(82, a.MomGear);
+    io.i32(84, a.Rec1132);
+    io.i16s(88, a.Rec1133);
+    io.i32(96, a.Rec1137);
+    io.i16s(100, a.Rec1138);
+    io.i16s(104, a.Rec1140);
+    io.i32(108, a.Rec1142);
+    io.i16s(112, a.Rec1143);
+    io.i16s(118, a.Rec1146);
+    io.i16s(122, a.Rec1148);
+    io.i32s(130, a.Rec1152);
+    io.i16s(138, a.Rec1154);
+    io.i16s(142, a.FuelMainLoc);
+    io.i16s(148, a.FuelAuxLoc);
+    io.i16s(154, a.OtherLoc);
+    io.i16s(160, a.Eng1Loc);
+    io.i16s(166, a.Eng2Loc);
+    io.i16s(172, a.Eng3Loc);
+    io.i16s(178, a.Eng4Loc);
+    io.i16s(184, a.RGear);
+    io.i16s(190, a.CGear);
+    io.i32s(196, a.MGImpact);
+    io.i32s(204, a.CGImpact);
+    io.i16(212, a.Rec1169);
+    io.i16s(214, a.TailScrape);
+    io.i16s(220, a.NoseScrape);
+    io.i16s(226, a.WingScrape);
+    io.i16s(232, a.Rec1173);
+  }
+};
+
+// Record 1101 repeats values of records 1000 and 1100 in another arrangement: the reader copies its
+// cells into those fields, the writer copies the fields back before writing the record.
+void CopyFromRec1101(Aircraft& a) {
+  a.PnlCode = a.Rec1101_0[0];
+  a.StallClean = a.Rec1101_0[1];
+  a.OSpeed = a.Rec1101_4;
+  a.Rec1000d = a.Rec1101_8[0];
+  a.Rec1000e[0] = a.Rec1101_8[1];
+  a.ZFW = a.Rec1101_28;
+  a.MGTOW = Saturate<int32_t>(DivRoundHalfEven(int64_t{a.FuelTotal} * a.FuelDen + int64_t{a.ZFW} * 256, 256));
+  a.MGLW = a.MGTOW;
+  const auto& c = a.Rec1101_32;
+  a.Rec1169 = c[3];
+  std::copy(c.begin() + 4, c.begin() + 8, a.Rec1173.begin());
+  a.CdZeroLift = c[8];
+  a.CdFlaps = RoundDown<int16_t>(c[9] * 1.3989071038251366);
+  a.CdGear = c[10];
+  a.CdSpoiler = RoundDown<int16_t>(c[11] * 1.055);
+  a.Rec1000b[0] = c[24];
+  a.Rec1102 = a.Rec1101_82[0];
+  a.Rec1104 = a.Rec1101_82[1];
+  a.Rec1105 = a.Rec1101_90[0];
+  a.HStabLift = a.Rec1101_90[1];
+  a.Rec1108[0] = a.Rec1101_110[0];
+  a.AileronLift = a.Rec1101_110[1];
+  a.Rec1112 = a.Rec1101_114[0];
+  a.Rec1116 = a.Rec1101_114[1];
+  a.Rec1119 = a.Rec1101_114[2];
+  a.Rec1121 = a.Rec1101_134[0];
+  a.Rec1123[0] = a.Rec1101_134[1];
+  a.Rec1123[1] = a.Rec1101_134[2];
+  a.Rec1123[2] = a.Rec1101_134[3];
+  a.Rec1123[4] = a.Rec1101_134[4];
+  a.Rec1132 = a.Rec1101_202;
+  a.Rec1133[0] = a.Rec1101_206[0];
+  a.Rec1108[2] = a.Rec1101_206[1];
+  a.Rec1142 = a.Rec1101_228;
+  a.Rec1143[1] = a.Rec1101_232[0];
+  a.Rec1146[0] = a.Rec1101_232[1];
+  a.Rec1146[1] = a.Rec1101_232[2];
+  a.Rec1148[0] = a.Rec1101_232[3];
+  a.Rec1148[2] = a.Rec1101_232[4];
+  a.Rec1152 = a.Rec1101_242;
+}
+
+void CopyIntoRec1101(Aircraft& a) {
+  a.Rec1101_0 = {a.PnlCode, a.StallClean};
+  a.Rec1101_4 = a.OSpeed;
+  a.Rec1101_8 = {a.Rec1000d, a.Rec1000e[0]};
+  a.Rec1101_28 = a.ZFW;
+  auto& c = a.Rec1101_32;
+  c[3] = a.Rec1169;
+  std::copy(a.Rec1173.begin(), a.Rec1173.end(), c.begin() + 4);
+  c[8] = a.CdZeroLift;
+  c[9] = Saturate<int16_t>(DivFloor(int64_t{a.CdFlaps} * 1464, 2048));
+  c[10] = a.CdGear;
+  c[11] = RoundDown<int16_t>(a.CdSpoiler / 1.055);
+  c[24] = a.Rec1000b[0];
+  a.Rec1101_82 = {a.Rec1102, a.Rec1104};
+  a.Rec1101_90 = {a.Rec1105, a.HStabLift};
+  a.Rec1101_110 = {a.Rec1108[0], a.AileronLift};
+  a.Rec1101_114 = {a.Rec1112, a.Rec1116, a.Rec1119};
+  a.Rec1101_134 = {a.Rec1121, a.Rec1123[0], a.Rec1123[1], a.Rec1123[2], a.Rec1123[4]};
+  a.Rec1101_202 = a.Rec1132;
+  a.Rec1101_206[0] = a.Rec1133[0];
+  a.Rec1101_206[1] = a.Rec1108[2];
+  a.Rec1101_228 = a.Rec1142;
+  a.Rec1101_232 = {a.Rec1143[1], a.Rec1146[0], a.Rec1146[1], a.Rec1148[0], a.Rec1148[2]};
+  a.Rec1101_242 = a.Rec1152;
+}
+
+struct Rec1101 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.beforeWrite([&] { CopyIntoRec1101(a); });
+    io.i16s(0, a.Rec1101_0);
+    io.i32(4, a.Rec1101_4);
+    io.i16s(8, a.Rec1101_8);
+    io.i16s(12, a.Rec1101_12);
+    io.i32(28, a.Rec1101_28);
+    io.i16s(32, a.Rec1101_32);
+    io.i32s(82, a.Rec1101_82);
+    io.i16s(90, a.Rec1101_90);
+    io.i16s(94, a.Rec1101_94);
+    io.i16s(110, a.Rec1101_110);
+    io.i32s(114, a.Rec1101_114);
+    io.i16s(126, a.Rec1101_126);
+    io.i32s(134, a.Rec1101_134);
+    io.i16s(154, a.Rec1101_154);
+    io.i32(202, a.Rec1101_202);
+    io.i16s(206, a.Rec1101_206);
+    io.i16s(212, a.Rec1101_212);
+    io.i32(228, a.Rec1101_228);
+    io.i16s(232, a.Rec1101_232);
+    io.i32s(242, a.Rec1101_242);
+    io.afterRead([&] { CopyFromRec1101(a); });
+  }
+};
+
+struct Rec1203 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i16s(0, a.Rec1203a);
+    io.i16s(32, a.Rec1203b);
+  }
+};
+
+struct Rec1204 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.beforeWrite([&] {
+      a.Rec1204a = {a.WingArea, WordToUnsigned(a.WingSpan), a.WingMChord};
+      a.Rec1204b = {a.Dihedral, a.WingOther, a.Rec1000f};
+      a.Rec1204c = {a.Rec1000g, a.WingLocn, a.WingSweep};
+    });
+    io.i32s(0, a.Rec1204a);
+    io.i16s(12, a.Rec1204b);
+    io.i32s(18, a.Rec1204c);
+    io.afterRead([&] {
+      a.WingArea = a.Rec1204a[0];
+      a.WingSpan = UnsignedToWord(a.Rec1204a[1]);
+      a.WingMChord = Narrow(a.Rec1204a[2]);
+      RecomputeWingAspect(a);
+      a.Dihedral = a.Rec1204b[0];
+      a.WingOther = a.Rec1204b[1];
+      a.Rec1000f = a.Rec1204b[2];
+      a.Rec1000g = a.Rec1204c[0];
+      a.WingLocn = Narrow(a.Rec1204c[1]);
+      a.WingSweep = Narrow(a.Rec1204c[2]);
+    });
+  }
+};
+
+struct Rec1205 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.beforeWrite([&] {
+      a.Rec1205a = {WordToUnsigned(a.StabArea), WordToUnsigned(a.StabSpan), a.StabLocn, WordToUnsigned(a.StabMOI)};
+    });
+    io.i32s(0, a.Rec1205a);
+    io.i16(16, a.Rec1205b);
+    io.afterRead([&] {
+      a.StabArea = UnsignedToWord(a.Rec1205a[0]);
+      a.StabSpan = UnsignedToWord(a.Rec1205a[1]);
+      a.StabLocn = Narrow(a.Rec1205a[2]);
+      a.StabMOI = UnsignedToWord(a.Rec1205a[3]);
+    });
+  }
+};
+
+struct Rec1206 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.beforeWrite([&] {
+      a.Rec1206[0] = WordToUnsigned(a.TailArea);
+      a.Rec1206[2] = a.TailLocn;
+      a.Rec1206[3] = WordToUnsigned(a.TailMOI);
+    });
+    io.i32s(0, a.Rec1206);
+    io.afterRead([&] {
+      a.TailArea = UnsignedToWord(a.Rec1206[0]);
+      a.TailLocn = Narrow(a.Rec1206[2]);
+      a.TailMOI = UnsignedToWord(a.Rec1206[3]);
+    });
+  }
+};
+
+struct Rec0500 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    // FS98 inserts Rs0500_19 at offset 36 and moves everything after it by 8 bytes.
+    const int shift = IsFs98(a) ? 8 : 0;
+    io.i16(0, a.ROPressScal);
+    io.i16(2, a.ROTempScal);
+    io.i16s(4, a.Rs0500_3);
+    io.i16(14, a.HighRPM);
+    io.i16s(16, a.Rs0500_9);
+    io.i16(30, a.ShaftHP);
+    io.check(a.ShaftHP, 1, 32767, 6515);
+    io.i16(32, a.Rs0500_17);
+    io.i16(34, a.PropDiam);
+    if (IsFs98(a)) {
+      io.i16s(36, a.Rs0500_19);
+    } else {
+      io.afterRead([&] { a.Rs0500_19 = {}; });
+    }
+    io.i16(36 + shift, a.EGTscalar);
+    io.i16s(38 + shift, a.Rs0500_21);
+    io.i16(52 + shift, a.Rs0500_27);
+    io.i16(54 + shift, a.Rs0500_28);
+    io.i16(56 + shift, a.Rs0500_29);
+  }
+};
+
+// The twenty turbine fields in the order of the FS98 cells of record 0600.
+std::array<int16_t*, 20> TurbineCellFields(Aircraft& a) {
+  return {&a.OilPressScal, &a.OilPressLimit1, &a.OilPressLimit2, &a.Rec0600d,    &a.OilTempUnit,
+          &a.N2warmup,     &a.N2spool,        &a.N1spool,        &a.Rec0600i,    &a.N2fuel,
+          &a.Rec0600m[0],  &a.Rec0600m[1],    &a.Rec0600m[2],    &a.Rec0600m[3], &a.Rec0600m[4],
+          &a.Rec0600m[5],  &a.N2flameout,     &a.N1thrustMax,    &a.N1TempScalar, &a.N1SpecFC};
+}
+
+struct Rec0600 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    if (IsFs98(a)) {
+      const auto fields = TurbineCellFields(a);
+      io.beforeWrite([&] {
+        for (std::size_t k = 0; k < fields.size(); ++k) a.Rec0600_98[k] = WordToUnsigned(*fields[k]);
+      });
+      io.i32s(0, a.Rec0600_98);
+      io.afterRead([&] {
+        for (std::size_t k = 0; k < fields.size(); ++k) *fields[k] = UnsignedToWord(a.Rec0600_98[k]);
+      });
+      return;
+    }
+    io.i16(0, a.OilPressScal);
+    io.i16(2, a.OilPressLimit1);
+    io.i16(4, a.OilPressLimit2);
+    io.i16(6, a.Rec0600d);
+    io.i16(8, a.OilTempUnit);
+    io.i16(10, a.N2warmup);
+    io.i16(12, a.N2spool);
+    io.i16(14, a.N1spool);
+    io.i16(16, a.Rec0600i);
+    io.i16(18, a.OilPGaugeScale);
+    io.i16(20, a.Rec0600k);
+    io.i16(22, a.N2fuel);
+    io.i16s(24, a.Rec0600m);
+    io.i16(36, a.N2flameout);
+    io.i16(38, a.N1thrustMax);
+    io.check(a.N1thrustMax, 1, 32767, 6620);
+    io.i16(40, a.N1TempScalar);
+    io.i16(42, a.N1SpecFC);
+    io.afterRead([&] { a.Rec0600_98[20] = 0; });
+  }
+};
+
+struct Rec0503 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.grid(0, a.Tab0503);
+  }
+};
+
+struct Rec0504 {
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.grid(0, a.Tab0504);
+  }
+};
+
+// ---------------------------------------------------------------------------------------------------
+// The catalogue.
+
+template <class Layout>
+constexpr Fs6Record Rec(int32_t id, bool Aircraft::*flag, bool makesFs98, Layout) {
+  return {id, flag, makesFs98, [](LayoutReader& io, Aircraft& a) { Layout{}(io, a); },
+          [](LayoutWriter& io, Aircraft& a) { Layout{}(io, a); }};
+}
+
+template <auto Field>
+constexpr Fs6Record Table(int32_t id, bool Aircraft::*flag = nullptr) {
+  return Rec(id, flag, false, Int16ArrayLayout<Field>{});
+}
+
+using A = Aircraft;
+constexpr bool kFs98 = true;
+constexpr bool kBoth = false;
+
+const Fs6Record kCatalogue[] = {
+    Rec(0x0001, nullptr, kBoth, TextLayout<&A::CraftName>{}),
+    Rec(0x0002, nullptr, kBoth, TextLayout<&A::Description>{}),
+    Rec(0x0003, nullptr, kBoth, TextLayout<&A::F6PerfSpec>{}),
+    Rec(0x0004, nullptr, kBoth, TextLayout<&A::RegNum>{}),
+    Rec(0x0100, nullptr, kBoth, TextLayout<&A::SimName>{}),
+    Rec(0x0101, nullptr, kBoth, TextLayout<&A::ComplexModel>{}),
+    Rec(0x0102, &A::Has0102, kBoth, TextLayout<&A::SimpleModel>{}),
+    Rec(0x0103, &A::Has0103, kBoth, TextLayout<&A::CrashModel>{}),
+    Rec(0x0104, &A::Has0104, kFs98, TextLayout<&A::SourceName>{}),
+    Rec(0x0105, &A::Has0105, kFs98, Int32Layout<&A::Opt0105>{}),
+    Rec(0x0200, &A::Has0200, kBoth, Int16ArrayLayout<&A::Col>{}),
+    Rec(0x0300, &A::Has0300, kBoth, Int16ArrayLayout<&A::CtrlEffect>{}),
+    Rec(0x0301, nullptr, kBoth, Rec0301{}),
+    Rec(0x0302, nullptr, kBoth, Rec0302{}),
+    Rec(0x0310, nullptr, kBoth,
+        [](auto& io, Aircraft& a) {
+          io.u8(0, a.EngineType);
+          io.check(a.EngineType, 0, 3, 6310);
+        }),
+    Rec(0x0311, nullptr, kBoth, Int16Layout<&A::NumEngines, 0, 4, 6311>{}),
+    Rec(0x0312, nullptr, kBoth, Int16Layout<&A::FuelDen>{}),
+    Rec(0x0313, nullptr, kBoth, Int16Layout<&A::RevThrust>{}),
+    Rec(0x0314, nullptr, kBoth, Int16Layout<&A::LandMe, 0, 2, 6314>{}),
+    Rec(0x0315, &A::Has0315, kBoth, Int16Layout<&A::FlapNotches>{}),
+    Rec(0x0316, nullptr, kBoth, Rec0316{}),
+    Rec(0x0317, nullptr, kBoth, Rec0317{}),
+    Rec(0x0318, nullptr, kBoth, Int32Layout<&A::FlapFit, 0, 2, 6318>{}),
+    Rec(0x0319, nullptr, kBoth, Int32Layout<&A::Opt0319, 0, 2, 6319>{}),
+    Rec(0x0320, &A::Has0320, kFs98, TextLayout<&A::Rec0320Text>{}),
+    Rec(0x0321, &A::Has0321, kBoth, Int32Layout<&A::MixType, 0, 1, 6321>{}),
+    Rec(0x0322, &A::Has0322, kBoth, Int32Layout<&A::Opt0322, 0, 2, 6322>{}),
+    Rec(0x0323, &A::Has0323, kFs98, Int32Layout<&A::Opt0323>{}),
+    Rec(0x0324, &A::Has0324, kFs98, Int32Layout<&A::Opt0324>{}),
+    Rec(0x0325, &A::Has0325, kFs98, Rec0325{}),
+    Rec(0x0327, nullptr, kBoth, Int32Layout<&A::SpoilerFit, 0, 2, 6327>{}),
+    Rec(0x0328, nullptr, kBoth, Int32Layout<&A::WheelSteer, 0, 2, 6328>{}),
+    Rec(0x0329, &A::Has0329, kFs98, Int32ArrayLayout<&A::Opt0329, 0, 1, 6329>{}),
+    Rec(0x0330, &A::Has0330, kBoth, Rec0330{}),
+    Rec(0x0331, nullptr, kBoth, Int32Layout<&A::Opt0331, 0, 2, 6331>{}),
+    Rec(0x0332, nullptr, kBoth, Int32Layout<&A::WheelBrake, 0, 2, 6332>{}),
+    Rec(0x0333, nullptr, kBoth, Int32ArrayLayout<&A::Opt0333, 0, 2, 6333>{}),
+    Rec(0x0334, nullptr, kBoth, Int32Layout<&A::Nav2, 0, 1, 6334>{}),
+    Rec(0x0335, nullptr, kBoth, Rec0335{}),
+    Rec(0x0337, &A::Has0337, kFs98, Int32Layout<&A::Opt0337, 0, 2, 6337>{}),
+    Rec(0x0338, &A::Has0338, kFs98, Int32Layout<&A::Opt0338, 0, 2, 6338>{}),
+    Rec(0x0339, &A::Has0339, kBoth, Int32ArrayLayout<&A::Opt0339, 0, 2, 6339>{}),
+    Rec(0x0340, &A::Has0340, kFs98, Int16ArrayLayout<&A::Opt0340>{}),
+    Rec(0x0341, &A::Has0341, kFs98, TextLayout<&A::Rec0341Text>{}),
+    Rec(0x0342, &A::Has0342, kFs98, TextLayout<&A::Rec0342Text>{}),
+    Rec(0x0343, &A::Has0343, kFs98, TextLayout<&A::Rec0343Text>{}),
+    Rec(0x0344, &A::Has0344, kFs98, Int32Layout<&A::Opt0344>{}),
+    Rec(0x1000, &A::Has1000, kBoth, Rec1000{}),
+    Rec(0x1001, &A::Has1001, kBoth, Rec1001{}),
+    Rec(0x1002, &A::Has1002, kBoth, Rec1002{}),
+    Rec(0x1003, &A::Has1003, kBoth, Rec1003{}),
+    Rec(0x1004, &A::Has1004, kBoth, Rec1004{}),
+    Rec(0x1005, &A::Has1005, kBoth, Rec1005{}),
+    Rec(0x1100, &A::Has1100, kBoth, Rec1100{}),
+    Rec(0x1101, &A::Has1101, kBoth, Rec1101{}),
+    Rec(0x1199, &A::Has1199, kBoth, Int16ArrayLayout<&A::Rec1199>{}),
+    Rec(0x1200, &A::Has1200, kBoth, Int16ArrayLayout<&A::Rec1200>{}),
+    Rec(0x1201, &A::Has1201, kBoth, Int16ArrayLayout<&A::Rec1201>{}),
+    Rec(0x1202, &A::Has1202, kBoth, Int32Layout<&A::YawDamper>{}),
+    Rec(0x1203, &A::Has1203, kBoth, Rec1203{}),
+    Rec(0x1204, &A::Has1204, kBoth, Rec1204{}),
+    Rec(0x1205, &A::Has1205, kBoth, Rec1205{}),
+    Rec(0x1206, &A::Has1206, kBoth, Rec1206{}),
+    Rec(0x1300, &A::Has1300, kFs98, TextLayout<&A::Rec1300Text>{}),
+    Rec(0x1400, &A::Has1400, kBoth, Int16ArrayLayout<&A::Rec1400>{}),
+    Rec(0x1401, &A::Has1401, kBoth, Int16ArrayLayout<&A::Rec1401>{}),
+    Rec(0x1402, &A::Has1402, kBoth, Int16ArrayLayout<&A::Rec1402>{}),
+    Rec(0x1403, &A::Has1403, kBoth, Int16ArrayLayout<&A::Rec1403>{}),
+    Rec(0x1404, &A::Has1404, kBoth, Int16ArrayLayout<&A::Rec1404>{}),
+    Rec(0x0400, &A::Has0400, kBoth, DualTableLayout<&A::TableA01, &A::TableA01Text>{}),
+    Rec(0x0401, &A::Has0401, kBoth, DualTableLayout<&A::TableA02, &A::TableA02Text>{}),
+    Table<&A::TableA03>(0x0402, &A::Has0402),
+    Rec(0x0404, &A::Has0404, kBoth, TextLayout<&A::TableA03New>{}),
+    Table<&A::TableA04>(0x0410),
+    Table<&A::TableA05>(0x0411),
+    Table<&A::TableA06>(0x0412),
+    Table<&A::TableA07>(0x0413),
+    Table<&A::TableA09>(0x0420),
+    Table<&A::TableA10>(0x0421),
+    Table<&A::TableA11>(0x0422),
+    Table<&A::TableA12>(0x0423),
+    Table<&A::TableA13>(0x0430),
+    Table<&A::TableA14>(0x0431, &A::Has0431),
+    Table<&A::TableA15>(0x0432, &A::Has0432),
+    Table<&A::TableA16>(0x0433),
+    Table<&A::TableA17>(0x0440),
+    Table<&A::TableA18>(0x0441),
+    Table<&A::TableA19>(0x0442),
+    Table<&A::TableA20>(0x0443),
+    Table<&A::TableA21>(0x0450),
+    Rec(0x0451, &A::Has0451, kBoth, DualTableLayout<&A::TableA22, &A::TableA22Text>{}),
+    Table<&A::TableA23>(0x0452),
+    Table<&A::TableA24>(0x0453),
+    Table<&A::TableA25>(0x0454),
+    Table<&A::TableA25a>(0x0455, &A::Has0455),
+    Rec(0x0456, &A::Has0456, kBoth, TextLayout<&A::TableA25b>{}),
+    Table<&A::TableA25c>(0x0459, &A::Has0459),
+    Rec(0x0460, &A::Has0460, kBoth, DualTableLayout<&A::TableA26, &A::TableA26Text>{}),
+    Table<&A::TableA27>(0x0461),
+    Table<&A::TableA28>(0x0462),
+    Table<&A::TableA33>(0x0463),
+    Rec(0x0464, &A::Has0464, kBoth, DualTableLayout<&A::TableA34, &A::TableA34Text>{}),
+    Table<&A::TableA34a>(0x0465, &A::Has0465),
+    Table<&A::TableA35>(0x0470, &A::Has0470),
+    Table<&A::TableA36>(0x0471, &A::Has0471),
+    Table<&A::TableA37>(0x0472, &A::Has0472),
+    Rec(0x0473, &A::Has0473, kBoth, TextLayout<&A::TableA38>{}),
+    Rec(0x0500, &A::Has0500, kBoth, Rec0500{}),
+    Table<&A::TableR02>(0x0501, &A::Has0501),
+    Table<&A::TableR03>(0x0502, &A::Has0502),
+    Rec(0x0503, &A::Has0503, kBoth, Rec0503{}),
+    Rec(0x0504, &A::Has0504, kBoth, Rec0504{}),
+    Rec(0x0600, &A::Has0600, kBoth, Rec0600{}),
+    Table<&A::TableJ01>(0x0601, &A::Has0601),
+    Table<&A::TableJ02>(0x0602, &A::Has0602),
+    Table<&A::TableJ03>(0x0603, &A::Has0603),
+    Table<&A::TableJ04>(0x0604, &A::Has0604),
+    Table<&A::TableJ05>(0x0605, &A::Has0605),
+    Table<&A::TableJ06>(0x0606, &A::Has0606),
+};
+
+// Identifiers run to 0x1404: a direct index keeps the lookup off the per-record path.
+struct CatalogueIndex {
+  static constexpr int32_t kSize = 0x1405;
+  std::array<int16_t, kSize> slot{};
+  CatalogueIndex() {
+    slot.fill(-1);
+    for (std::size_t i = 0; i < std::size(kCatalogue); ++i) slot[kCatalogue[i].id] = static_cast<int16_t>(i);
+  }
+};
+
+}  // namespace
+
+const Fs6Record* FindFs6Record(int32_t id) {
+  static const CatalogueIndex index;
+  if (id < 0 || id >= CatalogueIndex::kSize || index.slot[id] < 0) return nullptr;
+  return &kCatalogue[index.slot[id]];
+}
+
+std::span<const Fs6Record> Fs6Catalogue() { return kCatalogue; }
+
+}  // namespace air

@@ -1,0 +1,20 @@
+// Reading and writing the FS95/FS98 record stream.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "air/aircraft.h"
+
+namespace air {
+
+// Reads the whole file image into the document; 0 or the error number of the first failing check.
+// `a.Version` is 60 on entry and may be raised to 61.
+int ReadFs6Records(std::span<const uint8_t> file, Aircraft& a);
+
+// The document as a record stream in the writer's fixed order. Refreshes the FS98 copies of 16-bit
+// fields first, so that edits reach both places.
+std::vector<uint8_t> WriteFs6Records(Aircraft& a);
+
+}  // namespace air

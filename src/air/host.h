@@ -1,0 +1,39 @@
+// The platform as the program sees it: message boxes, file dialogs, the clock and the locale.
+// The window front end, the command line and the tests each implement it.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace air {
+
+struct ChosenFile {
+  std::string path;   // full path
+  std::string title;  // file name without folder
+};
+
+struct FileDialog {
+  std::string filter;       // "Description (*.ext)|*.ext|..." pairs
+  std::string presetName;   // save dialogs: the name proposed
+  std::string defaultExt;   // save dialogs: added to a name typed without extension, e.g. "air"
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // A modal message box. `style` is the icon-and-button code (16 stop+OK, 0 OK, 64 information+OK,
+  // 48 exclamation+OK, 52 exclamation+Yes/No). Returns the button pressed: 1 OK, 6 Yes, 7 No.
+  virtual int MessageBox(const std::string& text, int style, const std::string& title) = 0;
+
+  // Empty when the user cancelled or the dialog failed.
+  virtual std::optional<ChosenFile> ChooseOpenFile(const FileDialog& dialog) = 0;
+  virtual std::optional<ChosenFile> ChooseSaveFile(const FileDialog& dialog) = 0;
+
+  virtual std::string LongDate() = 0;
+  virtual std::string LongTime() = 0;
+  virtual char DecimalSeparator() = 0;
+  virtual char GroupSeparator() = 0;
+};
+
+}  // namespace air

@@ -1,0 +1,131 @@
+// The two visitors that a layout declaration is run with: one reads the fields from a file image, the
+// other writes them to an output image. A layout is written once, as a function template over the
+// visitor, so that reading and writing can never disagree about an offset or a width:
+//
+//   template <class Io> void layout(Io& io, Aircraft& a) {
+//     io.i16(0, a.PnlCode);
+//     io.check(a.PnlCode, 48, 72, 61001);   // reading only: refuse the file
+//     io.afterRead([&] { ... });             // reading only: a conversion at this point of the layout
+//     io.beforeWrite([&] { ... });           // writing only: refresh a copy before it is written
+//   }
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "air/bytes.h"
+#include "air/field_types.h"
+
+namespace air {
+
+class LayoutReader {
+ public:
+  static constexpr bool kReading = true;
+
+  // `base` is the file offset of the layout's offset 0; `length` the stored length of a text payload.
+  LayoutReader(const ByteView& file, int64_t base, int64_t length) : file_(file), base_(base), length_(length) {}
+
+  int error() const { return error_; }
+  int64_t base() const { return base_; }
+  int64_t length() const { return length_; }
+  const ByteView& file() const { return file_; }
+
+  void u8(int64_t at, uint8_t& f) {
+    if (!error_) f = file_.u8(base_ + at);
+  }
+  void i16(int64_t at, int16_t& f) {
+    if (!error_) f = file_.i16(base_ + at);
+  }
+  void i32(int64_t at, int32_t& f) {
+    if (!error_) f = file_.i32(base_ + at);
+  }
+  template <std::size_t N>
+  void i16s(int64_t at, std::array<int16_t, N>& f) {
+    for (std::size_t i = 0; i < N; ++i) i16(at + 2 * static_cast<int64_t>(i), f[i]);
+  }
+  template <std::size_t N>
+  void i32s(int64_t at, std::array<int32_t, N>& f) {
+    for (std::size_t i = 0; i < N; ++i) i32(at + 4 * static_cast<int64_t>(i), f[i]);
+  }
+  void grid(int64_t at, I16Grid& g) {
+    for (std::size_t r = 0; r < g.size(); ++r) i16s(at + 18 * static_cast<int64_t>(r), g[r]);
+  }
+  // A variable-length text: the rest of the stored payload from `at`.
+  void text(int64_t at, Text& f) {
+    if (!error_) f = file_.text(base_ + at, length_ - at);
+  }
+  template <std::size_t N>
+  void fixed(int64_t at, FixedText<N>& f) {
+    if (!error_) f = file_.fixedText(base_ + at, static_cast<int64_t>(N));
+  }
+
+  // Refuses the file with `code` when the value lies outside lo..hi (compared as signed numbers).
+  void check(int64_t value, int64_t lo, int64_t hi, int code) {
+    if (!error_ && (value < lo || value > hi)) error_ = code;
+  }
+  template <class F>
+  void afterRead(F&& f) {
+    if (!error_) f();
+  }
+  template <class F>
+  void beforeWrite(F&&) {}
+
+ private:
+  const ByteView& file_;
+  int64_t base_;
+  int64_t length_;
+  int error_ = 0;
+};
+
+class LayoutWriter {
+ public:
+  static constexpr bool kReading = false;
+
+  LayoutWriter(ByteSink& out, std::size_t base) : out_(out), base_(base) {}
+
+  // Bytes from offset 0 to the end of the furthest field written: the payload length.
+  std::size_t extent() const { return extent_; }
+
+  void u8(int64_t at, const uint8_t& f) { put(at, 1, [&](std::size_t p) { out_.u8(p, f); }); }
+  void i16(int64_t at, const int16_t& f) { put(at, 2, [&](std::size_t p) { out_.i16(p, f); }); }
+  void i32(int64_t at, const int32_t& f) { put(at, 4, [&](std::size_t p) { out_.i32(p, f); }); }
+  template <std::size_t N>
+  void i16s(int64_t at, const std::array<int16_t, N>& f) {
+    for (std::size_t i = 0; i < N; ++i) i16(at + 2 * static_cast<int64_t>(i), f[i]);
+  }
+  template <std::size_t N>
+  void i32s(int64_t at, const std::array<int32_t, N>& f) {
+    for (std::size_t i = 0; i < N; ++i) i32(at + 4 * static_cast<int64_t>(i), f[i]);
+  }
+  void grid(int64_t at, const I16Grid& g) {
+    for (std::size_t r = 0; r < g.size(); ++r) i16s(at + 18 * static_cast<int64_t>(r), g[r]);
+  }
+  void text(int64_t at, const Text& f) {
+    put(at, f.size(), [&](std::size_t p) { out_.text(p, f); });
+  }
+  template <std::size_t N>
+  void fixed(int64_t at, const FixedText<N>& f) {
+    text(at, f.str());
+  }
+
+  void check(int64_t, int64_t, int64_t, int) {}
+  template <class F>
+  void afterRead(F&&) {}
+  template <class F>
+  void beforeWrite(F&& f) {
+    f();
+  }
+
+ private:
+  template <class Put>
+  void put(int64_t at, std::size_t size, Put&& p) {
+    const auto pos = static_cast<std::size_t>(at);
+    p(base_ + pos);
+    extent_ = std::max(extent_, pos + size);
+  }
+  ByteSink& out_;
+  std::size_t base_;
+  std::size_t extent_ = 0;
+};
+
+}  // namespace air

@@ -1,0 +1,222 @@
+#include "air/session.h"
+
+#include "air/bytes.h"
+#include "air/convert.h"
+#include "air/file_io.h"
+#include "air/fs5_file.h"
+#include "air/fs6_stream.h"
+#include "air/messages.h"
+#include "air/wexo_file.h"
+
+namespace air {
+
+std::string FileTitleOf(const std::string& path) {
+  const auto cut = path.find_last_of("\\/");
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+std::string UpperCase(std::string text) {
+  // Folder and file names may be UTF-8 here: only ASCII letters change.
+  for (char& c : text)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+void AirSession::SetCaption(const std::string& caption) {
+  if (frontend_ != nullptr) frontend_->SetCaption(caption);
+}
+
+void AirSession::FillTab(int tab) {
+  if (frontend_ != nullptr) frontend_->FillTab(tab, doc.Version);
+}
+
+bool AirSession::ChooseAndOpenFile(const std::string& path) {
+  openFailure_.clear();
+  if (path.empty()) {
+    const auto chosen = host_.ChooseOpenFile({.filter = kAirOpenFilter, .presetName = "", .defaultExt = ""});
+    if (!chosen) return false;
+    state.AirFilePath = chosen->path;
+    state.AirFileTitle = chosen->title;
+  } else {
+    state.AirFilePath = path;
+    state.AirFileTitle = FileTitleOf(path);
+  }
+  std::string reason;
+  if (!ReadWholeFile(state.AirFilePath, file_, reason)) {
+    openFailure_ = reason;
+    return false;
+  }
+  state.FileLoaded = true;
+  doc.AirFileLength = Saturate<int32_t>(static_cast<int64_t>(file_.size()));
+  const ByteView view(file_);
+  doc.HdrDataEnd = view.i32(0);
+  doc.HdrSectionCount = view.i16(4);
+  return true;
+}
+
+int AirSession::DetectVersion() const {
+  const ByteView view(file_);
+  if (doc.HdrDataEnd == 1) {
+    // An FS6 stream: HdrSectionCount holds the low half of the first record's length.
+    const int64_t secondId = 8 + int64_t{static_cast<uint16_t>(doc.HdrSectionCount)};
+    const int16_t word = view.i16(secondId);
+    return (word == 2 || word == 4) ? kVersionFs95 : kVersionUnknown;
+  }
+  switch (view.i16(14 + 6 * int64_t{doc.HdrSectionCount})) {
+    case 1:
+      return kVersionFs50;
+    case 3:
+      return kVersionFs50a;
+    case 1296:
+      return kVersionFs51;
+    case 10:
+      return kVersionWexo;
+    default:
+      return kVersionUnknown;
+  }
+}
+
+int AirSession::ReadContainerHeader() {
+  const ByteView view(file_);
+  int64_t pos = 6;  // 0-based: the byte after the count
+  doc.SectStart = {};
+  doc.SectLength = {};
+  if (doc.AirFileLength < 1000) return 99;
+  for (int i = 0; i < 3; ++i) doc.HdrWords[i] = view.i16(6 + 2 * i);
+  if (doc.HdrWords[1] != 6 * int32_t{doc.HdrSectionCount} + 6) return 98;
+  for (int i = 0; i < 5 && doc.HdrSectionCount > i; ++i) {
+    pos += 6;
+    SectEntry& e = doc.Sect[i];
+    e.Id = view.i16(pos);
+    e.Offset = view.i16(pos + 2);
+    e.Flag = view.i16(pos + 4);
+    doc.SectStart[i] = WordToUnsigned(e.Offset);
+    if (i > 0) {
+      doc.SectLength[i - 1] = doc.SectStart[i] >= doc.SectStart[i - 1]
+                                  ? doc.SectStart[i] - doc.SectStart[i - 1]
+                                  : Saturate<int32_t>(int64_t{doc.HdrDataEnd} - doc.SectStart[i - 1]);
+    }
+  }
+  pos += 6;
+  for (int i = 0; i < 21; ++i) doc.MainHead[i] = view.i16(pos + 2 * i);
+  pos += 42;
+  doc.Fs5CraftName = view.fixedText(pos, 30);
+  pos += 30;
+  doc.Fs5SimName = view.fixedText(pos, 28);
+  pos += 28;
+  doc.MainWord100 = view.i16(pos);
+  pos += 2;
+  readOffset_ = pos;
+  return 0;
+}
+
+OpenResult AirSession::Refuse(const std::string& text) {
+  file_.clear();
+  state.FileLoaded = false;
+  state.MessageText = text;
+  ShowErrorReport(host_, state.MessageText);
+  return {OpenOutcome::kRefused, text};
+}
+
+OpenResult AirSession::OpenAirFile() {
+  const bool ok = ChooseAndOpenFile(state.UseCommandLine ? state.CommandLine : std::string());
+  state.UseCommandLine = false;
+  state.EditingEnabled = false;
+  if (!ok) {
+    if (openFailure_.empty()) return {OpenOutcome::kCancelled, ""};
+    state.MessageText = "The file " + state.AirFilePath + " cannot be opened: " + openFailure_ + ".";
+    ShowDataError(host_, state.MessageText);
+    return {OpenOutcome::kCannotOpen, openFailure_};
+  }
+
+  doc.Version = DetectVersion();
+  if (doc.Version < kVersionFs50) return Refuse("Error 999. The AIR file is an unsupported version.  Try another file.");
+  doc.ResetForOpen();
+  if (doc.Version < kVersionFs95) {
+    const int code = ReadContainerHeader();
+    if (code != 0)
+      return Refuse("Error " + std::to_string(code) + ". There was a problem reading the AIR file header.");
+  }
+
+  int code = 0;
+  if (doc.Version == kVersionWexo)
+    code = ReadWexoFile(file_, readOffset_, doc);
+  else if (doc.Version < kVersionWexo)
+    code = ReadFs5File(file_, readOffset_, doc);
+  else
+    code = ReadFs6Records(file_, doc);
+  file_.clear();
+  file_.shrink_to_fit();
+  if (code != 0)
+    return Refuse("Record Error #" + std::to_string(code) + ". There was a problem reading the AIR file you selected.");
+
+  const auto panelText = [](int value) {
+    return "Data Error: Panel Code  " + std::to_string(value) +
+           "  is invalid.  It may have been modified by a panel management utility.";
+  };
+  if (doc.Version == kVersionWexo) {
+    if (doc.PnlIndex < 0 || doc.PnlIndex > 9) return Refuse(panelText(doc.PnlIndex));
+  } else if (doc.Version != kVersionFs98) {
+    if (doc.PnlCode < 48 || doc.PnlCode > 72) return Refuse(panelText(doc.PnlCode));
+  }
+  FillTab(0);
+  if (doc.Version < kVersionFs98 && (doc.PnlIndex < 0 || doc.PnlIndex > 11)) return Refuse(panelText(doc.PnlCode));
+  for (int tab = 1; tab <= 5; ++tab) FillTab(tab);
+  SetCaption(kCaptionPrefix + UpperCase(state.AirFileTitle));
+  state.EditingEnabled = true;
+  return {OpenOutcome::kOpened, ""};
+}
+
+std::vector<uint8_t> AirSession::WriteDocument(const std::string& saveTitle) {
+  if (doc.Version == kVersionWexo) return WriteWexoFile(doc);
+  if (doc.Version < kVersionWexo) {
+    auto bytes = WriteFs5File(doc, saveTitle);
+    if (frontend_ != nullptr) frontend_->ShowAirFileName();
+    return bytes;
+  }
+  return WriteFs6Records(doc);
+}
+
+bool AirSession::WriteAirFile(const std::string& path, const std::string& saveTitle, std::string& reason) {
+  const std::vector<uint8_t> bytes = WriteDocument(saveTitle);
+  return ReplaceFile(path, bytes, reason);
+}
+
+bool AirSession::ChooseAndWriteAirFile() {
+  const auto chosen =
+      host_.ChooseSaveFile({.filter = kAirSaveFilter, .presetName = state.AirFileTitle, .defaultExt = "air"});
+  if (!chosen) return false;
+  // The old file is replaced only once the new one is complete (no delete before writing).
+  if (FileExists(chosen->path) && !ConfirmOverwrite(host_, chosen->path)) return false;
+  state.SaveTitle = chosen->title;
+  state.SavePath = chosen->path;
+  std::string reason;
+  if (!WriteAirFile(state.SavePath, state.SaveTitle, reason)) {
+    state.MessageText = "The .AIR file could not be written to " + state.SavePath + ": " + reason + ".";
+    ShowErrorReport(host_, state.MessageText);
+    return false;
+  }
+  return true;
+}
+
+void AirSession::SaveAirFile() {
+  if (!state.FileLoaded) {
+    // After a refused file the document is a mix of two files; writing it would corrupt the output.
+    state.MessageText = "No .AIR file is open.  Changes not saved !";
+    ShowWarning(host_, state.MessageText);
+    return;
+  }
+  if (!ChooseAndWriteAirFile()) {
+    state.MessageText = "Changes not saved !";
+    ShowWarning(host_, state.MessageText);
+    return;
+  }
+  state.AirFilePath = state.SavePath;
+  state.AirFileTitle = state.SaveTitle;
+  SetCaption(kCaptionPrefix + state.AirFileTitle);
+  state.MessageText = "Modified .AIR file saved as " + state.AirFileTitle + " !!";
+  ShowStatus(host_, state.MessageText);
+  if (frontend_ != nullptr) frontend_->ShowAirFilePath(state.AirFilePath);
+}
+
+}  // namespace air

@@ -1,0 +1,92 @@
+// The open and save flows around the one aircraft document.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "air/aircraft.h"
+#include "air/host.h"
+
+namespace air {
+
+// Program state kept beside the document.
+struct ProgramState {
+  std::string AirFilePath;
+  std::string AirFileTitle;
+  bool EditingEnabled = false;
+  bool UseCommandLine = false;
+  bool FileLoaded = false;
+  std::string SavePath;
+  std::string SaveTitle;
+  std::string MessageText;
+  std::string CommandLine;  // the whole command-line text, opened at start-up when not empty
+};
+
+// What the flows call up into: the tab fills and the window. The higher layers implement it.
+class FlowFrontend {
+ public:
+  virtual ~FlowFrontend() = default;
+  // tab 0 Description .. 5 Reference; `srcFormat` is the version code.
+  virtual void FillTab(int tab, int srcFormat) = 0;
+  virtual void SetCaption(const std::string& caption) = 0;
+  // After a save: the Description tab's file-name box shows the new path.
+  virtual void ShowAirFilePath(const std::string& /*path*/) {}
+  // After an FS5 save: the Reference tab's air-file-name box shows the new `AIRfileName`.
+  virtual void ShowAirFileName() {}
+};
+
+enum class OpenOutcome { kOpened, kCancelled, kCannotOpen, kRefused };
+
+struct OpenResult {
+  OpenOutcome outcome = OpenOutcome::kCancelled;
+  // The error box's text before the support request (refusals), or the reason a file could not be read.
+  std::string message;
+};
+
+inline constexpr const char* kAirOpenFilter = "Aircraft files (*.air)|*.air|All files (*.*)|*.*";
+inline constexpr const char* kAirSaveFilter = "AIR File (*.air)|*.air|All files (*.*)|*.*";
+inline constexpr const char* kCaptionPrefix = "Kelvaro - Editing: ";
+
+class AirSession {
+ public:
+  explicit AirSession(Host& host) : host_(host) {}
+
+  Aircraft doc;
+  ProgramState state;
+
+  Host& host() { return host_; }
+  void SetFrontend(FlowFrontend* frontend) { frontend_ = frontend; }
+
+  // The open flow: dialog or command-line path, detection, header, reader, panel checks, tab fills.
+  OpenResult OpenAirFile();
+  bool ChooseAndOpenFile(const std::string& path);
+  int DetectVersion() const;
+  int ReadContainerHeader();
+
+  // The save flow: dialog, overwrite question, writing, caption and messages.
+  void SaveAirFile();
+  bool ChooseAndWriteAirFile();
+
+  // The document in the layout of the open version, as the Save button writes it.
+  std::vector<uint8_t> WriteDocument(const std::string& saveTitle);
+  // Writes the document to `path` safely; false and a reason on failure. Changes no program state.
+  bool WriteAirFile(const std::string& path, const std::string& saveTitle, std::string& reason);
+
+ private:
+  OpenResult Refuse(const std::string& text);
+  void SetCaption(const std::string& caption);
+  void FillTab(int tab);
+
+  Host& host_;
+  FlowFrontend* frontend_ = nullptr;
+  std::vector<uint8_t> file_;  // the open file, from ChooseAndOpenFile until the reader has finished
+  std::string openFailure_;
+  int64_t readOffset_ = 0;  // where the container-header reader stopped
+};
+
+// The file name after the last folder separator of a path.
+std::string FileTitleOf(const std::string& path);
+std::string UpperCase(std::string text);
+
+}  // namespace air

@@ -1,0 +1,10 @@
+// Values that belong to the product rather than to one aircraft file.
+#pragma once
+
+namespace air {
+
+inline constexpr const char* kSupportEmail = "support@kelvaro98.org";
+inline constexpr const char* kProductWebPage = "https://kelvaro98.org";
+inline constexpr const char* kProductVersion = "0.1.0";
+
+}  // namespace air
