@@ -1,0 +1,294 @@
+// The headless form model: named controls with properties and events, as plain objects.
+//
+// Setting a property through the model notifies the observers (the renderer) and, when the value
+// really changed, fires the control's event at once, whoever made the change. A user's edit comes in
+// through the same setters, so a rule that sets another control's text runs that control's rule
+// nested, exactly as if the user had typed it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace editor {
+
+struct Rgb {
+  uint8_t r = 0, g = 0, b = 0;
+  bool system = false;  // the host's window-text (or window-background) colour
+  bool operator==(const Rgb&) const = default;
+};
+
+namespace colors {
+inline constexpr Rgb kWindowText{0, 0, 0, true};
+inline constexpr Rgb kWindow{255, 255, 255, true};
+inline constexpr Rgb kPurple{192, 0, 192};
+inline constexpr Rgb kRed{192, 0, 0};
+inline constexpr Rgb kBlue{0, 0, 192};
+inline constexpr Rgb kGreen{0, 128, 0};
+inline constexpr Rgb kBlack{0, 0, 0};
+inline constexpr Rgb kDarkGrey{64, 64, 64};
+inline constexpr Rgb kDarkBlue{0, 0, 128};
+inline constexpr Rgb kLightGrey{192, 192, 192};
+inline constexpr Rgb kWhite{255, 255, 255};
+}  // namespace colors
+
+enum class ControlKind { kPage, kFrame, kLabel, kTextBox, kCheckBox, kOptionButton, kComboBox, kButton };
+enum class Align { kLeft, kCenter, kRight };
+
+// Where a control sits in its container's grid (the renderer lays containers out as grids).
+struct Cell {
+  int row = 0, column = 0, rowSpan = 1, columnSpan = 1;
+};
+
+class Control;
+
+class ControlObserver {
+ public:
+  virtual ~ControlObserver() = default;
+  virtual void ControlChanged(Control& control) = 0;
+};
+
+class Control {
+ public:
+  Control(ControlKind kind, std::string name) : kind_(kind), name_(std::move(name)) {}
+  virtual ~Control() = default;
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  ControlKind kind() const { return kind_; }
+  // The documented name, with the member number of a group in parentheses: "txtPilotLoc(2)".
+  const std::string& name() const { return name_; }
+
+  bool visible() const { return visible_; }
+  void setVisible(bool v) { assign(visible_, v); }
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool v) { assign(enabled_, v); }
+  // Caption of labels, buttons, frames, pages, check boxes and option buttons.
+  const std::string& caption() const { return caption_; }
+  void setCaption(const std::string& c) { assign(caption_, c); }
+  Rgb foreColor() const { return foreColor_; }
+  void setForeColor(Rgb c) { assign(foreColor_, c); }
+  Rgb backColor() const { return backColor_; }
+  void setBackColor(Rgb c) { assign(backColor_, c); }
+
+  // Layout: the container it sits in and its cell there.
+  Control* parent() const { return parent_; }
+  const Cell& cell() const { return cell_; }
+  const std::vector<Control*>& children() const { return children_; }
+  void place(Control& child, Cell cell) {
+    child.parent_ = this;
+    child.cell_ = cell;
+    children_.push_back(&child);
+  }
+
+  // Events every control may have; a rule is attached by the page that owns the control.
+  std::function<void()> onClick;
+  std::function<void()> onDblClick;
+  void click() {
+    if (onClick) onClick();
+  }
+  void dblClick() {
+    if (onDblClick) onDblClick();
+  }
+
+  void addObserver(ControlObserver* o) { observers_.push_back(o); }
+  void removeObserver(ControlObserver* o) { std::erase(observers_, o); }
+
+ protected:
+  template <class T>
+  bool assign(T& member, const T& value) {
+    if (member == value) return false;
+    member = value;
+    notify();
+    return true;
+  }
+  void notify() {
+    for (ControlObserver* o : observers_) o->ControlChanged(*this);
+  }
+
+ private:
+  ControlKind kind_;
+  std::string name_;
+  bool visible_ = true;
+  bool enabled_ = true;
+  std::string caption_;
+  Rgb foreColor_ = colors::kWindowText;
+  Rgb backColor_ = colors::kWindow;
+  Control* parent_ = nullptr;
+  Cell cell_;
+  std::vector<Control*> children_;
+  std::vector<ControlObserver*> observers_;
+};
+
+// A page of the tab control and a frame (panel): containers with a caption.
+class Page : public Control {
+ public:
+  explicit Page(std::string name) : Control(ControlKind::kPage, std::move(name)) {}
+};
+
+class Frame : public Control {
+ public:
+  explicit Frame(std::string name) : Control(ControlKind::kFrame, std::move(name)) {}
+};
+
+class Label : public Control {
+ public:
+  explicit Label(std::string name) : Control(ControlKind::kLabel, std::move(name)) {}
+  Align alignment = Align::kLeft;
+  bool bold = false;
+};
+
+class Button : public Control {
+ public:
+  explicit Button(std::string name) : Control(ControlKind::kButton, std::move(name)) {}
+};
+
+class TextBox : public Control {
+ public:
+  explicit TextBox(std::string name) : Control(ControlKind::kTextBox, std::move(name)) {}
+
+  const std::string& text() const { return text_; }
+  // The one entry point for the user and for code: a real change fires onChange at once.
+  void setText(const std::string& t) {
+    if (assign(text_, t) && onChange) onChange();
+  }
+  std::function<void()> onChange;
+
+  bool readOnly = false;
+  Align alignment = Align::kLeft;
+  int maxLength = 0;  // 0: no limit (typing only; code may set any text)
+  bool multiLine = false;
+
+ private:
+  std::string text_;
+};
+
+class CheckBox : public Control {
+ public:
+  explicit CheckBox(std::string name) : Control(ControlKind::kCheckBox, std::move(name)) {}
+
+  static constexpr int kUnchecked = 0, kChecked = 1, kGrayed = 2;
+  int value() const { return value_; }
+  // A real change fires onClick, as a click by the user does.
+  void setValue(int v) {
+    if (assign(value_, v)) click();
+  }
+
+ private:
+  int value_ = kUnchecked;
+};
+
+// Option buttons of one group share a `group` key; choosing one clears the others of its container.
+class OptionButton : public Control {
+ public:
+  explicit OptionButton(std::string name) : Control(ControlKind::kOptionButton, std::move(name)) {}
+
+  bool value() const { return value_; }
+  // Setting true clears the other options of the same group and fires onClick; setting false fires nothing.
+  void setValue(bool v);
+  std::string group;
+
+ private:
+  void clearSilently() { assign(value_, false); }
+  bool value_ = false;
+};
+
+class ComboBox : public Control {
+ public:
+  explicit ComboBox(std::string name) : Control(ControlKind::kComboBox, std::move(name)) {}
+
+  const std::vector<std::string>& items() const { return items_; }
+  void clear() {
+    items_.clear();
+    listIndex_ = -1;
+    text_.clear();
+    notify();
+  }
+  void addItem(const std::string& item) {
+    items_.push_back(item);
+    notify();
+  }
+  int listIndex() const { return listIndex_; }
+  // Choosing a row (or -1 for none); a real change fires onClick. The text part shows the row.
+  void setListIndex(int index) {
+    if (index < -1 || index >= static_cast<int>(items_.size())) return;
+    if (index >= 0) text_ = items_[static_cast<std::size_t>(index)];
+    if (assign(listIndex_, index)) click();
+  }
+  // The text part of a list that has one; typing there fires onChange only.
+  const std::string& text() const { return text_; }
+  void setText(const std::string& t) {
+    if (assign(text_, t) && onChange) onChange();
+  }
+  std::function<void()> onChange;
+  bool hasTextPart = false;
+
+ private:
+  std::vector<std::string> items_;
+  int listIndex_ = -1;
+  std::string text_;
+};
+
+inline void OptionButton::setValue(bool v) {
+  if (!v) {
+    assign(value_, false);
+    return;
+  }
+  if (parent() != nullptr) {
+    for (Control* c : parent()->children()) {
+      if (c != this && c->kind() == ControlKind::kOptionButton) {
+        auto* other = static_cast<OptionButton*>(c);
+        if (other->group == group) other->clearSilently();
+      }
+    }
+  }
+  if (assign(value_, true)) click();
+}
+
+// Every control of a window by its documented name.
+class ControlRegistry {
+ public:
+  void add(Control& c) { byName_[c.name()] = &c; }
+  template <class Group>
+  void addGroup(Group& group) {
+    for (auto& c : group) add(c);
+  }
+  Control* find(const std::string& name) const {
+    const auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+  }
+  const std::map<std::string, Control*>& all() const { return byName_; }
+
+ private:
+  std::map<std::string, Control*> byName_;
+};
+
+// "txtPilotLoc" and 2 give "txtPilotLoc(2)".
+inline std::string MemberName(const std::string& group, std::size_t index) {
+  return group + "(" + std::to_string(index) + ")";
+}
+
+// A group of like controls addressed by number from 0, each named after the group: txtPilotLoc(0)...
+template <class T, std::size_t N>
+class ControlGroup {
+ public:
+  explicit ControlGroup(const std::string& base) : ControlGroup(base, std::make_index_sequence<N>{}) {}
+  T& operator[](std::size_t i) { return items_[i]; }
+  const T& operator[](std::size_t i) const { return items_[i]; }
+  static constexpr std::size_t size() { return N; }
+  auto begin() { return items_.begin(); }
+  auto end() { return items_.end(); }
+  auto begin() const { return items_.begin(); }
+  auto end() const { return items_.end(); }
+
+ private:
+  template <std::size_t... I>
+  ControlGroup(const std::string& base, std::index_sequence<I...>) : items_{T(MemberName(base, I))...} {}
+  std::array<T, N> items_;
+};
+
+}  // namespace editor
