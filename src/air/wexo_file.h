@@ -9,9 +9,18 @@
 
 namespace air {
 
-// Reads from `readOffset` (offset 102 of the main block). 0 or an error number.
+// Reader errors.
+inline constexpr int kErrWexoMarker = 9001;  // the byte after the first 102 of the main block is not 255
+inline constexpr int kErrWexoTemplateFlag = 9002;  // WexoTplFlag neither 0 nor -1
+inline constexpr int kErrWexoExtraFlag = 9003;     // WexoExtraFlag neither 0 nor -1
+
+// Reads from `readOffset` (offset 102 of the main block): the description, the template block (which
+// it unscrambles and unpacks into the document), the second block and, when WexoTplFlag is 0, the rest
+// of the file. 0 or an error number; the fields read before a failure stay in the document.
 int ReadWexoFile(std::span<const uint8_t> file, int64_t readOffset, Aircraft& a);
 
+// The whole output file. Packs the document into WexoTpl and scrambles it into WexoTplCipher first;
+// the second block goes out as it was read.
 std::vector<uint8_t> WriteWexoFile(Aircraft& a);
 
 }  // namespace air
