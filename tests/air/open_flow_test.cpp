@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -68,7 +67,8 @@ class OpenFlow : public ::testing::Test {
     const std::string support = SupportRequestText();
     EXPECT_EQ(host.shown.back().title, "Kelvaro 98 Error");
     EXPECT_EQ(host.shown.back().style, 16);
-    EXPECT_TRUE(t.size() >= support.size() && t.compare(t.size() - support.size(), support.size(), support) == 0);
+    EXPECT_TRUE(t.size() >= support.size() &&
+                t.compare(t.size() - support.size(), support.size(), support) == 0);
     return t.substr(0, t.size() - std::min(t.size(), support.size()));
   }
 
@@ -123,10 +123,13 @@ TEST_F(OpenFlow, RefusedFilesGetTheirNumberedMessage) {
     std::string message;
   } cases[] = {
       {"empty", {}, "Error 999. The AIR file is an unsupported version.  Try another file."},
-      {"text", {'h', 'e', 'l', 'l', 'o', '\n'}, "Error 999. The AIR file is an unsupported version.  Try another file."},
+      {"text",
+       {'h', 'e', 'l', 'l', 'o', '\n'},
+       "Error 999. The AIR file is an unsupported version.  Try another file."},
       {"second record 3", Fs6File().text(0x0001, "0123456789").text(0x0003, "x").bytes(),
        "Error 999. The AIR file is an unsupported version.  Try another file."},
-      {"version word 5", unknownWord.bytes(), "Error 999. The AIR file is an unsupported version.  Try another file."},
+      {"version word 5", unknownWord.bytes(),
+       "Error 999. The AIR file is an unsupported version.  Try another file."},
       {"short FS5", shortFs5.bytes(), "Error 99. There was a problem reading the AIR file header."},
       {"header words", badWords.bytes(), "Error 98. There was a problem reading the AIR file header."},
       {"reader", MinimalFs95().i16(0x0311, 9).bytes(),
@@ -165,7 +168,8 @@ TEST_F(OpenFlow, DetectionReadsTheWordsTheLayoutsPutThere) {
   for (const Case& c : {Case{5, 1, 49}, Case{5, 3, 50}, Case{5, 1296, 51}, Case{5, 10, 59}, Case{5, 5, 0},
                         Case{2, 1296, 51}, Case{-3, 1, 0}}) {
     ContainerFile file(std::max<int16_t>(c.count, 0), c.word);
-    file.at(4, std::string{static_cast<char>(c.count & 0xff), static_cast<char>((c.count >> 8) & 0xff)}).padTo(1200);
+    file.at(4, std::string{static_cast<char>(c.count & 0xff), static_cast<char>((c.count >> 8) & 0xff)})
+        .padTo(1200);
     session.state.CommandLine = Put("detect.air", file.bytes());
     session.state.UseCommandLine = false;
     ASSERT_TRUE(session.ChooseAndOpenFile(session.state.CommandLine));
@@ -173,14 +177,20 @@ TEST_F(OpenFlow, DetectionReadsTheWordsTheLayoutsPutThere) {
   }
   // FS6: the second record's identifier sits right after the first record.
   for (auto [second, version] : {std::pair{0x0002, 60}, {0x0004, 60}, {0x0003, 0}, {0x0100, 0}}) {
-    ASSERT_TRUE(session.ChooseAndOpenFile(Put("fs6.air", Fs6File().text(0x0001, "0123456789").i16(second, 0).bytes())));
+    ASSERT_TRUE(session.ChooseAndOpenFile(
+        Put("fs6.air", Fs6File().text(0x0001, "0123456789").i16(second, 0).bytes())));
     EXPECT_EQ(session.DetectVersion(), version) << second;
   }
 }
 
 TEST_F(OpenFlow, TheContainerHeaderGivesSectionStartsAndLengths) {
   ContainerFile file(4, 1);
-  file.dataEnd(5000).entry(0, 7, 1000).entry(1, 8, 0xC000, 1).entry(2, 9, 3000).entry(3, 10, 2000).padTo(1200);
+  file.dataEnd(5000)
+      .entry(0, 7, 1000)
+      .entry(1, 8, 0xC000, 1)
+      .entry(2, 9, 3000)
+      .entry(3, 10, 2000)
+      .padTo(1200);
   file.mainText(42, "Name").mainText(72, "Sim").mainI16(100, 77);
   ASSERT_TRUE(session.ChooseAndOpenFile(Put("hdr.air", file.bytes())));
   ASSERT_EQ(session.ReadContainerHeader(), 0);

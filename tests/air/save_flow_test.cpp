@@ -54,7 +54,9 @@ class SaveFlow : public ::testing::Test {
     fs::remove_all(dir_);
   }
 
-  void Answer(const fs::path& p) { host.saveAnswers.push_back(ChosenFile{p.string(), p.filename().string()}); }
+  void Answer(const fs::path& p) {
+    host.saveAnswers.push_back(ChosenFile{p.string(), p.filename().string()});
+  }
 
   fs::path dir_, source_;
   ScriptedHost host;
@@ -95,8 +97,9 @@ TEST_F(SaveFlow, AnExistingFileIsReplacedOnlyAfterYes) {
   ASSERT_EQ(host.shown.size(), 2u);
   EXPECT_EQ(host.shown[0].title, "Kelvaro");
   EXPECT_EQ(host.shown[0].style, 52);
-  EXPECT_EQ(host.shown[0].text,
-            source_.string() + "\r\rThis file already exists!\r\rAre you REALLY sure you want to overwrite it ?");
+  EXPECT_EQ(
+      host.shown[0].text,
+      source_.string() + "\r\rThis file already exists!\r\rAre you REALLY sure you want to overwrite it ?");
   EXPECT_EQ(host.shown[1].title, "Kelvaro: Kelvaro Warning");
   EXPECT_EQ(host.shown[1].style, 48);
   EXPECT_EQ(host.shown[1].text, "Changes not saved !");
@@ -124,7 +127,8 @@ TEST_F(SaveFlow, AFailedWriteKeepsTheOldFileAndTheState) {
   session.SaveAirFile();
   ASSERT_EQ(host.shown.size(), 2u);
   EXPECT_EQ(host.shown[0].title, "Kelvaro 98 Error");
-  EXPECT_EQ(host.shown[0].text.rfind("The .AIR file could not be written to " + nowhere.string() + ": ", 0), 0u);
+  EXPECT_EQ(host.shown[0].text.rfind("The .AIR file could not be written to " + nowhere.string() + ": ", 0),
+            0u);
   EXPECT_EQ(host.shown[1].text, "Changes not saved !");
   EXPECT_EQ(session.state.AirFilePath, source_.string());
   EXPECT_EQ(session.state.AirFileTitle, "cessna.air");

@@ -56,10 +56,11 @@ TEST_F(CommandLine, CheckGivesOneLinePerFileAndFailsWhenAnyIsRefused) {
 TEST_F(CommandLine, DumpWritesEveryFieldByName) {
   const CliRun r = Cli({"--dump", good_});
   ASSERT_EQ(r.status, 0) << r.err;
-  for (const char* part : {"\"Version\": 61", "\"PnlIndex\": 2", "\"PnlCode\": 66", "\"NumEngines\": 2",
-                           "\"Has0104\": true", "\"Has0102\": false", "\"SourceName\": \"src\u00e9\\u0000\"",
-                           "\"SimpleModel\": \"#na#\"", "\"Sect\": [{\"Id\":0,\"Offset\":0,\"Flag\":0},",
-                           "\"Tab0503\": [[0,0,0,0,0,0,0,0,0],", "\"WexoTail\": \"\"", "\"AirFileLength\": "}) {
+  for (const char* part :
+       {"\"Version\": 61", "\"PnlIndex\": 2", "\"PnlCode\": 66", "\"NumEngines\": 2", "\"Has0104\": true",
+        "\"Has0102\": false", "\"SourceName\": \"src\u00e9\\u0000\"", "\"SimpleModel\": \"#na#\"",
+        "\"Sect\": [{\"Id\":0,\"Offset\":0,\"Flag\":0},", "\"Tab0503\": [[0,0,0,0,0,0,0,0,0],",
+        "\"WexoTail\": \"\"", "\"AirFileLength\": "}) {
     EXPECT_NE(r.out.find(part), std::string::npos) << part;
   }
   const CliRun refused = Cli({"--dump", bad_});
