@@ -60,7 +60,9 @@ constexpr int64_t DivFloor(int64_t num, int64_t den) {
 }
 
 // A 16-bit word that the file holds as unsigned: -1 becomes 65535.
-constexpr int32_t WordToUnsigned(int16_t v) { return v < 0 ? int32_t{v} + 65536 : int32_t{v}; }
+constexpr int32_t WordToUnsigned(int16_t v) {
+  return v < 0 ? int32_t{v} + 65536 : int32_t{v};
+}
 
 // A 32-bit quantity into a 16-bit word: above 32767 its low 15 bits with the sign bit set (65535 -> -1,
 // 65536 -> -32768); -32768 to 32767 unchanged; below -32768 saturated.
@@ -70,6 +72,8 @@ constexpr int16_t UnsignedToWord(int64_t v) {
 }
 
 // A plain narrowing that keeps the value where it fits.
-constexpr int16_t Narrow(int32_t v) { return Saturate<int16_t>(v); }
+constexpr int16_t Narrow(int32_t v) {
+  return Saturate<int16_t>(v);
+}
 
 }  // namespace air

@@ -13,7 +13,9 @@
 namespace air {
 namespace {
 
-std::string ErrnoText(int err) { return std::strerror(err); }
+std::string ErrnoText(int err) {
+  return std::strerror(err);
+}
 
 }  // namespace
 
@@ -66,7 +68,12 @@ bool ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, std::s
   std::string tmp;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    tmp = (folder / ("." + target.filename().string() + "." + std::to_string(rd()) + ".tmp")).string();
+    std::string name(1, '.');
+    name += target.filename().string();
+    name += '.';
+    name += std::to_string(rd());
+    name += ".tmp";
+    tmp = (folder / name).string();
     fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (fd < 0 && errno != EEXIST) break;
   }

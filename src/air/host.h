@@ -13,9 +13,9 @@ struct ChosenFile {
 };
 
 struct FileDialog {
-  std::string filter;       // "Description (*.ext)|*.ext|..." pairs
-  std::string presetName;   // save dialogs: the name proposed
-  std::string defaultExt;   // save dialogs: added to a name typed without extension, e.g. "air"
+  std::string filter;      // "Description (*.ext)|*.ext|..." pairs
+  std::string presetName;  // save dialogs: the name proposed
+  std::string defaultExt;  // save dialogs: added to a name typed without extension, e.g. "air"
 };
 
 class Host {

@@ -23,7 +23,8 @@ class LayoutReader {
   static constexpr bool kReading = true;
 
   // `base` is the file offset of the layout's offset 0; `length` the stored length of a text payload.
-  LayoutReader(const ByteView& file, int64_t base, int64_t length) : file_(file), base_(base), length_(length) {}
+  LayoutReader(const ByteView& file, int64_t base, int64_t length)
+      : file_(file), base_(base), length_(length) {}
 
   int error() const { return error_; }
   int64_t base() const { return base_; }
@@ -86,9 +87,15 @@ class LayoutWriter {
   // Bytes from offset 0 to the end of the furthest field written: the payload length.
   std::size_t extent() const { return extent_; }
 
-  void u8(int64_t at, const uint8_t& f) { put(at, 1, [&](std::size_t p) { out_.u8(p, f); }); }
-  void i16(int64_t at, const int16_t& f) { put(at, 2, [&](std::size_t p) { out_.i16(p, f); }); }
-  void i32(int64_t at, const int32_t& f) { put(at, 4, [&](std::size_t p) { out_.i32(p, f); }); }
+  void u8(int64_t at, const uint8_t& f) {
+    put(at, 1, [&](std::size_t p) { out_.u8(p, f); });
+  }
+  void i16(int64_t at, const int16_t& f) {
+    put(at, 2, [&](std::size_t p) { out_.i16(p, f); });
+  }
+  void i32(int64_t at, const int32_t& f) {
+    put(at, 4, [&](std::size_t p) { out_.i32(p, f); });
+  }
   template <std::size_t N>
   void i16s(int64_t at, const std::array<int16_t, N>& f) {
     for (std::size_t i = 0; i < N; ++i) i16(at + 2 * static_cast<int64_t>(i), f[i]);

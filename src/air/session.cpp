@@ -130,7 +130,8 @@ OpenResult AirSession::OpenAirFile() {
   }
 
   doc.Version = DetectVersion();
-  if (doc.Version < kVersionFs50) return Refuse("Error 999. The AIR file is an unsupported version.  Try another file.");
+  if (doc.Version < kVersionFs50)
+    return Refuse("Error 999. The AIR file is an unsupported version.  Try another file.");
   doc.ResetForOpen();
   if (doc.Version < kVersionFs95) {
     const int code = ReadContainerHeader();
@@ -148,7 +149,8 @@ OpenResult AirSession::OpenAirFile() {
   file_.clear();
   file_.shrink_to_fit();
   if (code != 0)
-    return Refuse("Record Error #" + std::to_string(code) + ". There was a problem reading the AIR file you selected.");
+    return Refuse("Record Error #" + std::to_string(code) +
+                  ". There was a problem reading the AIR file you selected.");
 
   const auto panelText = [](int value) {
     return "Data Error: Panel Code  " + std::to_string(value) +
@@ -160,7 +162,8 @@ OpenResult AirSession::OpenAirFile() {
     if (doc.PnlCode < 48 || doc.PnlCode > 72) return Refuse(panelText(doc.PnlCode));
   }
   FillTab(0);
-  if (doc.Version < kVersionFs98 && (doc.PnlIndex < 0 || doc.PnlIndex > 11)) return Refuse(panelText(doc.PnlCode));
+  if (doc.Version < kVersionFs98 && (doc.PnlIndex < 0 || doc.PnlIndex > 11))
+    return Refuse(panelText(doc.PnlCode));
   for (int tab = 1; tab <= 5; ++tab) FillTab(tab);
   SetCaption(kCaptionPrefix + UpperCase(state.AirFileTitle));
   state.EditingEnabled = true;

@@ -91,7 +91,8 @@ int Dump(const std::string& path, const Locale& locale, std::ostream& out, std::
   return 0;
 }
 
-int Resave(const std::string& in, const std::string& outPath, bool force, const Locale& locale, std::ostream& err) {
+int Resave(const std::string& in, const std::string& outPath, bool force, const Locale& locale,
+           std::ostream& err) {
   if (!force && air::FileExists(outPath)) {
     err << outPath << ": exists; give --force to replace it\n";
     return 1;

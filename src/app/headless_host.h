@@ -26,7 +26,8 @@ struct ShownMessage {
 
 class HeadlessHost : public air::Host {
  public:
-  explicit HeadlessHost(Locale locale, std::ostream* echo = nullptr) : locale_(std::move(locale)), echo_(echo) {}
+  explicit HeadlessHost(Locale locale, std::ostream* echo = nullptr)
+      : locale_(std::move(locale)), echo_(echo) {}
 
   int MessageBox(const std::string& text, int style, const std::string& title) override;
   std::optional<air::ChosenFile> ChooseOpenFile(const air::FileDialog&) override { return std::nullopt; }

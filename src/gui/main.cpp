@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QLocale>
-
 #include <iostream>
 #include <string>
 #include <vector>
@@ -20,8 +19,12 @@ app::Locale SystemLocale() {
   const QString grp = locale.groupSeparator();
   l.decimal = dec.isEmpty() ? '.' : dec.at(0).toLatin1();
   l.group = grp.isEmpty() ? ',' : grp.at(0).toLatin1();
-  l.longDate = [] { return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).toStdString(); };
-  l.longTime = [] { return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat).toStdString(); };
+  l.longDate = [] {
+    return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
+  };
+  l.longTime = [] {
+    return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat).toStdString();
+  };
   return l;
 }
 

@@ -1,8 +1,8 @@
-#include "air/convert.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
+
+#include "air/convert.h"
 
 namespace air {
 namespace {

@@ -28,7 +28,9 @@ int Read(const Fs6File& f) {
 }
 
 // A record that makes the file FS98 (0104, an FS98-only text).
-Fs6File Fs98Start() { return Fs6File().text(0x0001, "x").text(0x0104, "src"); }
+Fs6File Fs98Start() {
+  return Fs6File().text(0x0001, "x").text(0x0104, "src");
+}
 
 TEST(Fs6Walk, EndsAtTheLastPayloadOrOneSpareByte) {
   EXPECT_EQ(Read(MinimalFs95()), 0);
@@ -144,8 +146,8 @@ TEST(Fs6Forms, ARecordBeforeThePromotionIsReadInTheFs95Form) {
   EXPECT_EQ(a.TankCapCentre, 0);
 
   Aircraft b;
-  ASSERT_EQ(Read(Fs98Start().record(0x0302, Payload(28).i32(0, 300).i32(4, 65535).i32(8, 70000).i32(20, 7)), b),
-            0);
+  ASSERT_EQ(
+      Read(Fs98Start().record(0x0302, Payload(28).i32(0, 300).i32(4, 65535).i32(8, 70000).i32(20, 7)), b), 0);
   EXPECT_EQ(b.TankCapCentre, 300);
   EXPECT_EQ(b.TankCap[0], -1);
   EXPECT_EQ(b.TankCap[1], -28304);

@@ -1,1 +1,161 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "air/fs6_stream.h"
+#include "air/panel_index.h"
+#include "air/session.h"
+#include "support/fs6_file.h"
+#include "support/scripted_host.h"
+
+namespace air {
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::MinimalFs95;
+using testing_support::ScriptedHost;
+
+class CaptionFrontend : public FlowFrontend {
+ public:
+  explicit CaptionFrontend(AirSession& s) : session_(s) {}
+  void FillTab(int tab, int srcFormat) override {
+    if (tab == 0 && srcFormat != kVersionWexo) session_.doc.PnlIndex = DerivePanelIndex(session_.doc);
+  }
+  void SetCaption(const std::string& c) override { caption = c; }
+  void ShowAirFilePath(const std::string& p) override { shownPath = p; }
+  std::string caption, shownPath;
+
+ private:
+  AirSession& session_;
+};
+
+std::string Contents(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), {}};
+}
+
+class SaveFlow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("kelvaro-save-" + std::to_string(::getpid()) + "-" +
+                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::create_directories(dir_);
+    session.SetFrontend(&frontend);
+    source_ = dir_ / "cessna.air";
+    MinimalFs95().writeTo(source_.string());
+    session.state.CommandLine = source_.string();
+    session.state.UseCommandLine = true;
+    ASSERT_EQ(session.OpenAirFile().outcome, OpenOutcome::kOpened);
+  }
+  void TearDown() override {
+    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
+    fs::remove_all(dir_);
+  }
+
+  void Answer(const fs::path& p) {
+    host.saveAnswers.push_back(ChosenFile{p.string(), p.filename().string()});
+  }
+
+  fs::path dir_, source_;
+  ScriptedHost host;
+  AirSession session{host};
+  CaptionFrontend frontend{session};
+};
+
+TEST_F(SaveFlow, SavingUnderANewNameMakesItTheCurrentFile) {
+  const fs::path copy = dir_ / "Copy.air";
+  Answer(copy);
+  session.SaveAirFile();
+  ASSERT_EQ(host.dialogs.size(), 1u);
+  EXPECT_EQ(host.dialogs[0].filter, "AIR File (*.air)|*.air|All files (*.*)|*.*");
+  EXPECT_EQ(host.dialogs[0].presetName, "cessna.air");
+  EXPECT_EQ(host.dialogs[0].defaultExt, "air");
+  ASSERT_TRUE(fs::exists(copy));
+  std::vector<uint8_t> expected = WriteFs6Records(session.doc);
+  EXPECT_EQ(Contents(copy), std::string(expected.begin(), expected.end()));
+  EXPECT_EQ(frontend.caption, "Kelvaro - Editing: Copy.air");
+  EXPECT_EQ(session.state.AirFilePath, copy.string());
+  EXPECT_EQ(session.state.AirFileTitle, "Copy.air");
+  EXPECT_EQ(frontend.shownPath, copy.string());
+  ASSERT_EQ(host.shown.size(), 1u);
+  EXPECT_EQ(host.shown[0].title, "Kelvaro Status");
+  EXPECT_EQ(host.shown[0].style, 64);
+  EXPECT_EQ(host.shown[0].text, "Modified .AIR file saved as Copy.air !!");
+  EXPECT_EQ(host.dialogs.size(), 1u);
+
+  session.SaveAirFile();  // the next dialog proposes the new title
+  EXPECT_EQ(host.dialogs.back().presetName, "Copy.air");
+}
+
+TEST_F(SaveFlow, AnExistingFileIsReplacedOnlyAfterYes) {
+  const std::string before = Contents(source_);
+  Answer(source_);
+  host.questionAnswers.push_back(7);
+  session.SaveAirFile();
+  ASSERT_EQ(host.shown.size(), 2u);
+  EXPECT_EQ(host.shown[0].title, "Kelvaro");
+  EXPECT_EQ(host.shown[0].style, 52);
+  EXPECT_EQ(
+      host.shown[0].text,
+      source_.string() + "\r\rThis file already exists!\r\rAre you REALLY sure you want to overwrite it ?");
+  EXPECT_EQ(host.shown[1].title, "Kelvaro: Kelvaro Warning");
+  EXPECT_EQ(host.shown[1].style, 48);
+  EXPECT_EQ(host.shown[1].text, "Changes not saved !");
+  EXPECT_EQ(Contents(source_), before);
+
+  session.doc.CraftName = "Renamed";
+  Answer(source_);
+  host.questionAnswers.push_back(6);
+  session.SaveAirFile();
+  EXPECT_NE(Contents(source_), before);
+  EXPECT_EQ(host.shown.back().text, "Modified .AIR file saved as cessna.air !!");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary left";
+}
+
+TEST_F(SaveFlow, ACancelledDialogSavesNothing) {
+  session.SaveAirFile();
+  ASSERT_EQ(host.shown.size(), 1u);
+  EXPECT_EQ(host.shown[0].text, "Changes not saved !");
+  EXPECT_EQ(frontend.caption, "Kelvaro - Editing: CESSNA.AIR");
+}
+
+TEST_F(SaveFlow, AFailedWriteKeepsTheOldFileAndTheState) {
+  const fs::path nowhere = dir_ / "no-such-folder" / "x.air";
+  Answer(nowhere);
+  session.SaveAirFile();
+  ASSERT_EQ(host.shown.size(), 2u);
+  EXPECT_EQ(host.shown[0].title, "Kelvaro 98 Error");
+  EXPECT_EQ(host.shown[0].text.rfind("The .AIR file could not be written to " + nowhere.string() + ": ", 0),
+            0u);
+  EXPECT_EQ(host.shown[1].text, "Changes not saved !");
+  EXPECT_EQ(session.state.AirFilePath, source_.string());
+  EXPECT_EQ(session.state.AirFileTitle, "cessna.air");
+  EXPECT_EQ(frontend.caption, "Kelvaro - Editing: CESSNA.AIR");
+
+  // A directory where the file should go is not replaced either.
+  fs::create_directories(dir_ / "sub.air");
+  Answer(dir_ / "sub.air");
+  host.questionAnswers.push_back(6);
+  session.SaveAirFile();
+  EXPECT_TRUE(fs::is_directory(dir_ / "sub.air"));
+  EXPECT_EQ(host.shown.back().text, "Changes not saved !");
+}
+
+TEST_F(SaveFlow, NothingIsWrittenAfterARefusedFile) {
+  const fs::path bad = dir_ / "bad.air";
+  std::ofstream(bad) << "not an aircraft";
+  session.state.CommandLine = bad.string();
+  session.state.UseCommandLine = true;
+  ASSERT_EQ(session.OpenAirFile().outcome, OpenOutcome::kRefused);
+  host.shown.clear();
+  Answer(dir_ / "out.air");
+  session.SaveAirFile();
+  EXPECT_FALSE(fs::exists(dir_ / "out.air"));
+  ASSERT_EQ(host.shown.size(), 1u);
+  EXPECT_EQ(host.shown[0].title, "Kelvaro: Kelvaro Warning");
+}
+
+}  // namespace
+}  // namespace air

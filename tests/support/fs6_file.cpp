@@ -48,7 +48,9 @@ Fs6File& Fs6File::record(int32_t id, const Payload& payload, int32_t storedLengt
   return *this;
 }
 
-Fs6File& Fs6File::text(int32_t id, const std::string& s) { return record(id, Payload().text(0, s)); }
+Fs6File& Fs6File::text(int32_t id, const std::string& s) {
+  return record(id, Payload().text(0, s));
+}
 
 Fs6File& Fs6File::words(int32_t id, const std::vector<int16_t>& v) {
   Payload p(2 * v.size());
@@ -76,14 +78,16 @@ void Fs6File::writeTo(const std::string& path) const {
 Payload Rec1000Payload(int16_t panelCode) {
   Payload p(140);
   p.i16(0, panelCode);
-  p.i16(96, 60);   // WingMChord
-  p.i16(106, 360); // WingSpan
+  p.i16(96, 60);    // WingMChord
+  p.i16(106, 360);  // WingSpan
   return p;
 }
 
 Fs6File MinimalFs95(int16_t panelCode) {
   Fs6File f;
-  f.text(0x0001, std::string("Test Plane\0", 11)).text(0x0002, "A test aircraft").record(0x1000, Rec1000Payload(panelCode));
+  f.text(0x0001, std::string("Test Plane\0", 11))
+      .text(0x0002, "A test aircraft")
+      .record(0x1000, Rec1000Payload(panelCode));
   return f;
 }
 
@@ -135,8 +139,8 @@ Fs6File TypicalFs98() {
       .record(0x1200, Payload(672).i16(0, 200))
       .i32(0x1202, 100);
   for (int id : {0x0400, 0x0401}) f.record(id, Payload().text(0, "table-98"));
-  for (int id : {0x0410, 0x0411, 0x0412, 0x0413, 0x0420, 0x0421, 0x0422, 0x0423, 0x0430, 0x0433, 0x0440, 0x0441,
-                 0x0442, 0x0443, 0x0450})
+  for (int id : {0x0410, 0x0411, 0x0412, 0x0413, 0x0420, 0x0421, 0x0422, 0x0423, 0x0430, 0x0433, 0x0440,
+                 0x0441, 0x0442, 0x0443, 0x0450})
     f.words(id, std::vector<int16_t>(17, static_cast<int16_t>(id & 0xff)));
   f.text(0x0451, "t451");
   for (int id : {0x0452, 0x0453, 0x0454}) f.words(id, std::vector<int16_t>(17, 7));
