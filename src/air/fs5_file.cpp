@@ -1,9 +1,366 @@
 #include "air/fs5_file.h"
 
-namespace air {
+#include <algorithm>
 
-// Not read yet: the file is refused after its header.
-int ReadFs5File(std::span<const uint8_t>, int64_t, Aircraft&) { return 5999; }
-std::vector<uint8_t> WriteFs5File(Aircraft&, const std::string&) { return {}; }
+#include "air/bytes.h"
+#include "air/container_header.h"
+#include "air/convert.h"
+#include "air/layout_io.h"
+#include "air/primary_aero_layout.h"
+#include "air/session.h"
+
+namespace air {
+namespace {
+
+// FS5.0 (version 49) lacks the two coefficients of the second roll/pitch/yaw scalar and has a single
+// word in place of the last three tables; FS5.0a and FS5.1 share the longer layout.
+bool HasLongLayout(const Aircraft& a) {
+  return a.Version > kVersionFs50;
+}
+
+uint8_t EngineTypeForPanel(int16_t panelCode) {
+  if (panelCode == 50 || panelCode == 53) return 1;
+  if (panelCode == 49 || panelCode == 54) return 2;
+  return 0;
+}
+
+// Span squared over area, per 144 (square inches to square feet), times 100. An area of 0 gives no
+// ratio; 0 is held, as for a zero chord in the FS6 layout.
+int16_t AspectRatio(int16_t span, int32_t area) {
+  if (area == 0) return 0;
+  return RoundHalfEven<int16_t>(static_cast<double>(span) * span / area / 144 * 100);
+}
+
+// The file holds the operating Mach limit as a speed in knots (661.6729 knots to Mach 1), the document
+// as Mach times 2048. A converted value that does not fit the 16-bit word saturates before it is taken
+// as unsigned.
+constexpr double kKnotsPerMach = 661.6729;
+int32_t MmoFromKnots(int16_t knots) {
+  return WordToUnsigned(RoundHalfEven<int16_t>(knots / kKnotsPerMach * 2048));
+}
+int16_t KnotsFromMmo(int32_t mmo) {
+  return RoundHalfEven<int16_t>(mmo / 2048.0 * kKnotsPerMach);
+}
+
+// A 32-bit field that the file holds as a 16-bit copy: widened keeping its sign on reading, narrowed
+// (saturating) just before it is written.
+template <class Io>
+void SignedCopy(Io& io, int64_t at, int16_t& copy, int32_t& field) {
+  io.beforeWrite([&] { copy = Narrow(field); });
+  io.i16(at, copy);
+  io.afterRead([&] { field = copy; });
+}
+
+template <class Io, std::size_t N>
+void SignedCopies(Io& io, int64_t at, I16s<N>& copy, I32s<N>& field) {
+  for (std::size_t i = 0; i < N; ++i) SignedCopy(io, at + 2 * static_cast<int64_t>(i), copy[i], field[i]);
+}
+
+// The same for a field that the file holds as an unsigned word (0 to 65535).
+template <class Io>
+void UnsignedCopy(Io& io, int64_t at, int16_t& copy, int32_t& field) {
+  io.beforeWrite([&] { copy = UnsignedToWord(field); });
+  io.i16(at, copy);
+  io.afterRead([&] { field = WordToUnsigned(copy); });
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The blocks, each declared once for the reader and the writer. Offsets are from the block's start.
+
+struct IdentificationBlock {
+  static constexpr int64_t kLength = 118;
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.fixed(0, a.AIRfileName);
+    io.i16(26, a.SimpleID);
+    io.i16(28, a.ComplexID);
+    io.i16(30, a.CrashID);
+    io.i16(32, a.Fs5LayoutCode);
+    io.check(a.Fs5LayoutCode, 80, 80, 5000);
+    io.i16s(34, a.Col);
+    io.i16s(66, a.CtrlEffect);
+    io.i16s(78, a.PilotLoc);
+    io.i32(84, a.MPayload);
+    io.i16(88, a.SPayload);
+    io.i16s(90, a.TankCap);
+    io.i16s(98, a.TankCapOther);
+    io.afterRead([&] { a.RecomputeFuelTotals(false); });
+    io.i16(102, a.NumEngines);
+    io.check(a.NumEngines, 0, 4, 5311);
+    io.i16(104, a.FuelDen);
+    io.fixed(106, a.Fs5RegNum);
+    io.i16(114, a.RevThrust);
+    io.i16(116, a.PropType);
+    io.check(a.PropType, 0, 1, 5330);
+  }
+};
+
+// Record 1000 up to the mean chord, then the wing area, operating speed and Mach limit in 16 bits.
+struct AerodynamicsBlock {
+  static int64_t Length(const Aircraft& a) { return HasLongLayout(a) ? 132 : 128; }
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    PrimaryAeroHead(io, a, [&] { io.afterRead([&] { a.EngineType = EngineTypeForPanel(a.PnlCode); }); });
+    UnsignedCopy(io, 98, a.Fs5WingArea, a.WingArea);
+    io.i16(100, a.Dihedral);
+    io.i16(102, a.WingOther);
+    io.i16(104, a.WingSpan);
+    io.afterRead([&] { a.WingAspect = AspectRatio(a.WingSpan, a.WingArea); });
+    io.i16(106, a.CrashResist);
+    io.beforeWrite([&] { a.Fs5Mmo = KnotsFromMmo(a.MMO); });
+    io.i16(108, a.Fs5Mmo);
+    io.afterRead([&] { a.MMO = MmoFromKnots(a.Fs5Mmo); });
+    io.i16(110, a.WingLoad);
+    UnsignedCopy(io, 112, a.Fs5OSpeed, a.OSpeed);
+    io.i16(114, a.IMroll);
+    io.i16(116, a.IMpitch);
+    io.i16(118, a.IMyaw);
+    io.i16s(120, a.Rec1000h);
+    io.i16(126, a.Rec1000i);
+    if (HasLongLayout(a)) io.i16s(128, a.Rec1000j);
+  }
+};
+
+// Record 1100 with its 32-bit fields held as 16-bit copies and without four of its pairs (1128, 1138,
+// 1146, 1154), so every offset past the first copy differs from the record's.
+struct SecondaryBlock {
+  static constexpr int64_t kLength = 188;
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i16(0, a.Rec1101);
+    SignedCopy(io, 2, a.Fs5Rec1102, a.Rec1102);
+    io.i16(4, a.Rec1103);
+    SignedCopy(io, 6, a.Fs5Rec1104, a.Rec1104);
+    io.i16(8, a.Rec1105);
+    io.i16(10, a.HStabLift);
+    io.i16(12, a.FlapsLift);
+    io.i16s(14, a.Rec1108);
+    io.i16(20, a.AileronLift);
+    SignedCopy(io, 22, a.Fs5Rec1112, a.Rec1112);
+    io.i16(24, a.Rec1113);
+    io.i16(26, a.WingLift);
+    io.i16(28, a.Rec1115);
+    SignedCopy(io, 30, a.Fs5Rec1116, a.Rec1116);
+    io.i16s(32, a.Rec1117);
+    SignedCopy(io, 36, a.Fs5Rec1119, a.Rec1119);
+    io.i16(38, a.Rec1120);
+    SignedCopy(io, 40, a.Fs5Rec1121, a.Rec1121);
+    io.i16(42, a.Rec1122);
+    SignedCopies(io, 44, a.Fs5Rec1123, a.Rec1123);
+    io.i16(54, a.MomFlap);
+    io.i16(56, a.MomGear);
+    SignedCopy(io, 58, a.Fs5Rec1132, a.Rec1132);
+    io.i16s(60, a.Rec1133);
+    SignedCopy(io, 68, a.Fs5Rec1137, a.Rec1137);
+    io.i16s(70, a.Rec1140);
+    SignedCopy(io, 74, a.Fs5Rec1142, a.Rec1142);
+    io.i16s(76, a.Rec1143);
+    io.i16s(82, a.Rec1148);
+    SignedCopies(io, 90, a.Fs5Rec1152, a.Rec1152);
+    io.i16s(94, a.FuelMainLoc);
+    io.i16s(100, a.FuelAuxLoc);
+    io.i16s(106, a.OtherLoc);
+    io.i16s(112, a.Eng1Loc);
+    io.i16s(118, a.Eng2Loc);
+    io.i16s(124, a.Eng3Loc);
+    io.i16s(130, a.Eng4Loc);
+    io.i16s(136, a.RGear);
+    io.i16s(142, a.CGear);
+    io.i32(148, a.MGImpact[0]);
+    UnsignedCopy(io, 152, a.Fs5MGImpact1, a.MGImpact[1]);
+    io.i32(154, a.CGImpact[0]);
+    UnsignedCopy(io, 158, a.Fs5CGImpact1, a.CGImpact[1]);
+    io.i16(160, a.Rec1169);
+    io.i16s(162, a.TailScrape);
+    io.i16s(168, a.NoseScrape);
+    io.i16s(174, a.WingScrape);
+    io.i16s(180, a.Rec1173);
+  }
+};
+
+// TableA01 to TableA29 back to back (984 is where TableA29 starts), then the three tables that only
+// the longer layout has.
+struct TablesBlock {
+  static int64_t Length(const Aircraft& a) { return HasLongLayout(a) ? 1152 : 1052; }
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    int64_t at = 0;
+    const auto table = [&](auto& t) {
+      io.i16s(at, t);
+      at += 2 * static_cast<int64_t>(t.size());
+    };
+    table(a.TableA01), table(a.TableA02), table(a.TableA03), table(a.TableA04), table(a.TableA05);
+    table(a.TableA06), table(a.TableA07), table(a.TableA08), table(a.TableA09), table(a.TableA10);
+    table(a.TableA11), table(a.TableA12), table(a.TableA13), table(a.TableA14), table(a.TableA15);
+    table(a.TableA16), table(a.TableA17), table(a.TableA18), table(a.TableA19), table(a.TableA20);
+    table(a.TableA21), table(a.TableA22), table(a.TableA23), table(a.TableA24), table(a.TableA25);
+    table(a.TableA26), table(a.TableA27), table(a.TableA28), table(a.TableA29);
+    if (HasLongLayout(a)) {
+      table(a.TableA30), table(a.TableA31), table(a.TableA32);
+    } else {
+      io.i16(at, a.Fs5TabWord);
+    }
+  }
+};
+
+struct ReciprocatingBlock {
+  static constexpr int64_t kLength = 546;
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i16(0, a.ROPressScal);
+    io.i16(2, a.ROTempScal);
+    io.i16s(4, a.Rs0500_3);
+    io.i16(14, a.HighRPM);
+    io.i16s(16, a.Rs0500_9);
+    io.i16(30, a.ShaftHP);
+    io.i16(32, a.Rs0500_17);
+    io.i16(34, a.PropDiam);
+    io.i16(36, a.EGTscalar);
+    io.i16s(38, a.Rs0500_21);
+    io.i16s(52, a.TableR01);
+    io.i16s(86, a.TableR02);
+    io.i16s(120, a.TableR03);
+    io.i16s(154, a.TableR04);
+    io.i16s(188, a.TableR05);
+    io.grid(222, a.Tab0503);  // TableR06 to TableR14
+    io.grid(384, a.Tab0504);  // TableR15 to TableR23
+  }
+};
+
+// The FS95 form of record 0600 up to the flame-out altitude, then the six turbine tables.
+struct TurbineBlock {
+  static constexpr int64_t kLength = 242;
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i16(0, a.OilPressScal);
+    io.i16(2, a.OilPressLimit1);
+    io.i16(4, a.OilPressLimit2);
+    io.i16(6, a.Rec0600d);
+    io.i16(8, a.OilTempUnit);
+    io.i16(10, a.N2warmup);
+    io.i16(12, a.N2spool);
+    io.i16(14, a.N1spool);
+    io.i16(16, a.Rec0600i);
+    io.i16(18, a.OilPGaugeScale);
+    io.i16(20, a.Rec0600k);
+    io.i16(22, a.N2fuel);
+    io.i16s(24, a.Rec0600m);
+    io.i16(36, a.N2flameout);
+    io.i16s(38, a.TableJ01);
+    io.i16s(72, a.TableJ02);
+    io.i16s(106, a.TableJ03);
+    io.i16s(140, a.TableJ04);
+    io.i16s(174, a.TableJ05);
+    io.i16s(208, a.TableJ06);
+  }
+};
+
+struct DescriptionBlock {
+  static constexpr int64_t kLength = 256;
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.u8(0, a.Fs5DescriptionLen);
+    io.fixed(1, a.Fs5Description);
+  }
+};
+
+struct TrailerBlock {
+  static constexpr int64_t kLength = 16;
+  template <class Io>
+  void operator()(Io& io, Aircraft& a) const {
+    io.i16s(0, a.MainTrailer);
+  }
+};
+
+constexpr int64_t kMainHeadLength = 102;
+
+// Runs `run(offset, block)` for each block of the main block after its first 102 bytes, in file order,
+// with offsets from the start of the main block; stops at the first block that gives an error number.
+// `end` receives the length of the main block. Lengths are taken as each block is reached, so the
+// engine block follows the engine type that reading the aerodynamics block has just set.
+template <class Run>
+int WalkMainBlock(Aircraft& a, int64_t& end, Run&& run) {
+  end = kMainHeadLength;
+  const auto next = [&](auto block, int64_t length) {
+    const int error = run(end, block);
+    end += length;
+    return error;
+  };
+  int error = next(IdentificationBlock{}, IdentificationBlock::kLength);
+  if (error == 0) error = next(AerodynamicsBlock{}, AerodynamicsBlock::Length(a));
+  if (error == 0) error = next(SecondaryBlock{}, SecondaryBlock::kLength);
+  if (error == 0) error = next(TablesBlock{}, TablesBlock::Length(a));
+  if (error == 0 && a.EngineType == 0) error = next(ReciprocatingBlock{}, ReciprocatingBlock::kLength);
+  if (error == 0 && a.EngineType == 1) error = next(TurbineBlock{}, TurbineBlock::kLength);
+  if (error == 0) error = next(DescriptionBlock{}, DescriptionBlock::kLength);
+  if (error == 0) error = next(TrailerBlock{}, TrailerBlock::kLength);
+  return error;
+}
+
+// Entries 1 and 2 name sections the file must have; 3 and 4 are copied when present and not flagged.
+bool IsCopied(const Aircraft& a, std::size_t i) {
+  return a.Sect[i].Flag == 0 && a.SectLength[i] > 0;
+}
+
+int CheckSections(const Aircraft& a) {
+  if (a.Sect[0].Id != a.ComplexID) return 5001;
+  if (a.Sect[0].Flag != 0) return 5002;
+  if (a.SectLength[0] <= 0) return 5003;
+  if (a.Sect[1].Flag != 0) return 5004;
+  if (a.SectLength[1] <= 0) return 5005;
+  return 0;
+}
+
+}  // namespace
+
+int ReadFs5File(std::span<const uint8_t> file, int64_t readOffset, Aircraft& a) {
+  for (Bytes& copy : a.SectRaw) copy.clear();
+  const ByteView view(file);
+  const int64_t main = readOffset - kMainHeadLength;
+  int64_t end = 0;
+  int error = WalkMainBlock(a, end, [&](int64_t at, auto block) {
+    LayoutReader io(view, main + at, 0);
+    block(io, a);
+    return io.error();
+  });
+  if (error == 0) error = CheckSections(a);
+  if (error != 0) return error;
+
+  // The numbered checks above come first, so that they hold whatever else is wrong with the file;
+  // then a file too short for what it names is refused rather than read as zeros.
+  if (main + end > view.size()) return kErrFs5MainBlockPastEnd;
+  for (std::size_t i = 0; i < a.SectRaw.size(); ++i) {
+    // Compared by subtraction: a start and length near the 32-bit limit cannot overflow the test.
+    if (IsCopied(a, i) && a.SectStart[i] > view.size() - a.SectLength[i]) return kErrFs5SectionPastEnd;
+  }
+  for (std::size_t i = 0; i < a.SectRaw.size(); ++i) {
+    if (!IsCopied(a, i)) continue;
+    const auto from = file.begin() + a.SectStart[i];
+    a.SectRaw[i].assign(from, from + a.SectLength[i]);
+  }
+  return 0;
+}
+
+std::vector<uint8_t> WriteFs5File(Aircraft& a, const std::string& saveTitle) {
+  a.AIRfileName = "SIM\\" + UpperCase(saveTitle) + std::string(1, '\0');
+  ByteSink out;
+  const std::size_t main = WriteContainerHeader(a, out) - kMainHeadLength;
+  int64_t end = 0;
+  WalkMainBlock(a, end, [&](int64_t at, auto block) {
+    LayoutWriter io(out, main + static_cast<std::size_t>(at));
+    block(io, a);
+    return 0;
+  });
+  // Each section goes back where it was read, over whatever lies there: a section that overlaps the
+  // main block or another section wins over what was written before it. Nothing is written between.
+  for (std::size_t i = 0; i < a.SectRaw.size(); ++i) {
+    const Bytes& copy = a.SectRaw[i];
+    if (!IsCopied(a, i) || copy.empty()) continue;
+    const auto at = static_cast<std::size_t>(a.SectStart[i]);
+    if (out.size() < at + copy.size()) out.bytes().resize(at + copy.size(), 0);
+    std::copy(copy.begin(), copy.end(), out.bytes().begin() + static_cast<std::ptrdiff_t>(at));
+  }
+  return std::move(out.bytes());
+}
 
 }  // namespace air

@@ -10,6 +10,11 @@
 
 namespace air {
 
+// Refusals of a damaged file, beyond the numbered checks of the layout: the main block runs past the end
+// of the file, or a section that would be copied does.
+inline constexpr int kErrFs5MainBlockPastEnd = 5006;
+inline constexpr int kErrFs5SectionPastEnd = 5007;
+
 // Reads the main block from `readOffset` (offset 102 of the main block, where the container-header
 // reader stopped) and copies sections 1 to 4. `a.Version` selects the layout. 0 or an error number.
 int ReadFs5File(std::span<const uint8_t> file, int64_t readOffset, Aircraft& a);

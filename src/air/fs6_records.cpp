@@ -4,6 +4,7 @@
 #include <array>
 
 #include "air/convert.h"
+#include "air/primary_aero_layout.h"
 
 namespace air {
 namespace {
@@ -195,42 +196,7 @@ struct Rec0335 {
 struct Rec1000 {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
-    io.i16(0, a.PnlCode);
-    io.check(a.PnlCode, 48, 72, 61001);
-    io.i16s(2, a.Rec1000a);
-    io.i32(8, a.RollMOI);
-    io.i32(12, a.RollDamper);
-    io.i32(16, a.PitchMOI);
-    io.i32(20, a.YawMOI);
-    io.i16(24, a.CdZeroLift);
-    io.i16(26, a.DragScalar);
-    io.i16(28, a.CdFlaps);
-    io.i16(30, a.CdGear);
-    io.i16(32, a.CdInduced);
-    io.i16(34, a.CdSpoiler);
-    io.i16s(36, a.Rec1000b);
-    io.i16s(42, a.Rec1000c);
-    io.i16(48, a.StallClean);
-    io.i16(50, a.StallDirty);
-    io.i32(52, a.MGLW);
-    io.i32(56, a.MGTOW);
-    io.i16(60, a.Rec1000d);
-    io.i16s(62, a.Rec1000e);
-    io.i32(68, a.ZFW);
-    io.i16(72, a.GearType);
-    io.i16(74, a.Winglets);
-    io.i16(76, a.StabArea);
-    io.i16(78, a.Canard);
-    io.check(a.Canard, 0, 2, 6125);
-    io.i16(80, a.StabMOI);
-    io.i16(82, a.StabLocn);
-    io.i16(84, a.StabSpan);
-    io.i16(86, a.TailArea);
-    io.i16(88, a.TailMOI);
-    io.i16(90, a.TailLocn);
-    io.i16(92, a.WingSweep);
-    io.i16(94, a.WingLocn);
-    io.i16(96, a.WingMChord);
+    PrimaryAeroHead(io, a, [&] { io.check(a.PnlCode, 48, 72, 61001); });
     io.i32(98, a.WingArea);
     io.i16(102, a.Dihedral);
     io.i16(104, a.WingOther);
