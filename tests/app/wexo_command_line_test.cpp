@@ -1,0 +1,109 @@
+// --check, --dump and --resave on WEXO files.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "support/wexo_file.h"
+
+namespace app {
+namespace {
+
+using testing_support::Bytes;
+using testing_support::WexoFile;
+
+std::filesystem::path Folder() {
+  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  const auto dir = std::filesystem::temp_directory_path() / "kelvaro_wexo_cli" / info->name();
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir;
+}
+
+Bytes ReadBytes(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+struct CliRun {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+CliRun Command(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = RunCommandLine(args, Locale{}, out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(WexoCommandLine, CheckGivesOneLinePerFile) {
+  const auto dir = Folder();
+  const std::string good = (dir / "good.air").string();
+  const std::string bad = (dir / "bad.air").string();
+  const std::string panel = (dir / "panel.air").string();
+  WexoFile().writeTo(good);
+  WexoFile().extra({1}, 1, 7).writeTo(bad);
+  WexoFile().word(40, 10).writeTo(panel);
+
+  const CliRun r = Command({"--check", good, bad, panel});
+  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.out, good + ": OK Wexcraft FS5\n" + bad +
+                       ": Record Error #9003. There was a problem reading the AIR file you selected.\n" +
+                       panel +
+                       ": Data Error: Panel Code  10  is invalid.  It may have been modified by a panel "
+                       "management utility.\n");
+  EXPECT_EQ(Command({"--check", good}).status, 0);
+}
+
+TEST(WexoCommandLine, DumpShowsTheTemplateFieldsAndRawBlocks) {
+  const auto dir = Folder();
+  const std::string path = (dir / "dump.air").string();
+  // A second block of 60 bytes brings the file to 1000 bytes; the tail is the two bytes after it.
+  WexoFile()
+      .word(32, 1)
+      .word(43, 7)
+      .word(44, 1)
+      .perfLine(0, "ABCD")
+      .extra(std::vector<int16_t>(30, -1), 0)
+      .tail("\x01\xAB")
+      .padTo(0)
+      .writeTo(path);
+  const CliRun r = Command({"--dump", path});
+  ASSERT_EQ(r.status, 0) << r.err;
+  for (const std::string field :
+       {"\"Version\": 59", "\"PnlIndex\": 3", "\"GearType\": 256", "\"RollMOI\": 65543",
+        "\"WexoExtraLen\": 60", "\"WexoExtra\": [-1,-1,", "\"WexoExtraCipher\": [-1,-1,",
+        "\"AirFileLength\": 1002", "\"WexoTail\": \"01ab\"", "\"WexoTplSeed\": -1640531527",
+        "\"PerfSpec\": [\"ABCD                                    \","})
+    EXPECT_NE(r.out.find(field), std::string::npos) << field;
+}
+
+TEST(WexoCommandLine, ResaveWritesTheSameFile) {
+  const auto dir = Folder();
+  const auto in = dir / "in.air";
+  const auto out = dir / "out.air";
+  WexoFile()
+      .word(32, 3)
+      .word(72, 31000)
+      .extra({4, 5, 6}, 0x0BADF00Du)
+      .extraLength(5)
+      .tail("end")
+      .writeTo(in.string());
+  const CliRun r = Command({"--resave", in.string(), out.string()});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(ReadBytes(out), ReadBytes(in));
+
+  const auto refused = dir / "refused.air";
+  WexoFile().marker(0).writeTo(refused.string());
+  const CliRun no = Command({"--resave", refused.string(), (dir / "never.air").string()});
+  EXPECT_EQ(no.status, 1);
+  EXPECT_NE(no.err.find("Record Error #9001."), std::string::npos);
+  EXPECT_FALSE(std::filesystem::exists(dir / "never.air"));
+}
+
+}  // namespace
+}  // namespace app
