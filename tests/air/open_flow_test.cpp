@@ -1,6 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 
 #include "air/messages.h"
@@ -8,7 +6,9 @@
 #include "air/session.h"
 #include "support/container_file.h"
 #include "support/fs6_file.h"
+#include "support/panel_index_frontend.h"
 #include "support/scripted_host.h"
+#include "support/temp_dir.h"
 
 namespace air {
 namespace {
@@ -20,36 +20,12 @@ using testing_support::MinimalFs95;
 using testing_support::Payload;
 using testing_support::ScriptedHost;
 
-// Records what the flow calls up into; derives the panel index as the Description fill does.
-class RecordingFrontend : public FlowFrontend {
- public:
-  explicit RecordingFrontend(AirSession& s) : session_(s) {}
-  void FillTab(int tab, int srcFormat) override {
-    fills.push_back(tab);
-    EXPECT_FALSE(session_.state.EditingEnabled);
-    EXPECT_EQ(srcFormat, session_.doc.Version);
-    if (tab == 0 && srcFormat != kVersionWexo) session_.doc.PnlIndex = DerivePanelIndex(session_.doc);
-  }
-  void SetCaption(const std::string& c) override { caption = c; }
-  std::vector<int> fills;
-  std::string caption;
-
- private:
-  AirSession& session_;
-};
-
 class OpenFlow : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("kelvaro-open-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    session.SetFrontend(&frontend);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
+  void SetUp() override { session.SetFrontend(&frontend); }
 
   std::string Put(const std::string& name, const std::vector<uint8_t>& bytes) {
-    const std::string path = (dir_ / name).string();
+    const std::string path = dir_.file(name);
     Fs6File().rawBytes(bytes).writeTo(path);
     return path;
   }
@@ -72,16 +48,17 @@ class OpenFlow : public ::testing::Test {
     return t.substr(0, t.size() - std::min(t.size(), support.size()));
   }
 
-  fs::path dir_;
+  testing_support::TempDir dir_;
   ScriptedHost host;
   AirSession session{host};
-  RecordingFrontend frontend{session};
+  testing_support::PanelIndexFrontend frontend{session};
 };
 
 TEST_F(OpenFlow, AnFs95FileOpensFillsTheSixTabsAndSetsTheCaption) {
   const auto path = Put("cessna.air", MinimalFs95(66).i16(0x0311, 2).bytes());
   EXPECT_EQ(OpenFromCommandLine(path).outcome, OpenOutcome::kOpened);
   EXPECT_EQ(frontend.fills, (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_FALSE(frontend.editingEnabledDuringFills);
   EXPECT_EQ(frontend.caption, "Kelvaro - Editing: CESSNA.AIR");
   EXPECT_TRUE(session.state.EditingEnabled);
   EXPECT_TRUE(session.state.FileLoaded);
@@ -205,13 +182,13 @@ TEST_F(OpenFlow, TheContainerHeaderGivesSectionStartsAndLengths) {
 }
 
 TEST_F(OpenFlow, AFileThatCannotBeReadIsReportedAndNotOpened) {
-  const OpenResult missing = OpenFromCommandLine((dir_ / "missing.air").string());
+  const OpenResult missing = OpenFromCommandLine(dir_.file("missing.air"));
   EXPECT_EQ(missing.outcome, OpenOutcome::kCannotOpen);
   EXPECT_FALSE(session.state.FileLoaded);
   ASSERT_EQ(host.shown.size(), 1u);
   EXPECT_EQ(host.shown[0].title, "Kelvaro: Data Error");
 
-  EXPECT_EQ(OpenFromCommandLine(dir_.string()).outcome, OpenOutcome::kCannotOpen);
+  EXPECT_EQ(OpenFromCommandLine(dir_.path().string()).outcome, OpenOutcome::kCannotOpen);
 }
 
 TEST_F(OpenFlow, ACommandLinePathKeepsItsNameWithEitherSeparator) {

@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "air/fs6_stream.h"
-#include "air/panel_index.h"
 #include "air/session.h"
 #include "support/fs6_file.h"
+#include "support/panel_index_frontend.h"
 #include "support/scripted_host.h"
+#include "support/temp_dir.h"
 
 namespace air {
 namespace {
@@ -16,20 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::MinimalFs95;
 using testing_support::ScriptedHost;
-
-class CaptionFrontend : public FlowFrontend {
- public:
-  explicit CaptionFrontend(AirSession& s) : session_(s) {}
-  void FillTab(int tab, int srcFormat) override {
-    if (tab == 0 && srcFormat != kVersionWexo) session_.doc.PnlIndex = DerivePanelIndex(session_.doc);
-  }
-  void SetCaption(const std::string& c) override { caption = c; }
-  void ShowAirFilePath(const std::string& p) override { shownPath = p; }
-  std::string caption, shownPath;
-
- private:
-  AirSession& session_;
-};
 
 std::string Contents(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -39,33 +24,27 @@ std::string Contents(const fs::path& p) {
 class SaveFlow : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("kelvaro-save-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
     session.SetFrontend(&frontend);
-    source_ = dir_ / "cessna.air";
+    source_ = dir_.path() / "cessna.air";
     MinimalFs95().writeTo(source_.string());
     session.state.CommandLine = source_.string();
     session.state.UseCommandLine = true;
     ASSERT_EQ(session.OpenAirFile().outcome, OpenOutcome::kOpened);
-  }
-  void TearDown() override {
-    fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add);
-    fs::remove_all(dir_);
   }
 
   void Answer(const fs::path& p) {
     host.saveAnswers.push_back(ChosenFile{p.string(), p.filename().string()});
   }
 
-  fs::path dir_, source_;
+  testing_support::TempDir dir_;
+  fs::path source_;
   ScriptedHost host;
   AirSession session{host};
-  CaptionFrontend frontend{session};
+  testing_support::PanelIndexFrontend frontend{session};
 };
 
 TEST_F(SaveFlow, SavingUnderANewNameMakesItTheCurrentFile) {
-  const fs::path copy = dir_ / "Copy.air";
+  const fs::path copy = dir_.path() / "Copy.air";
   Answer(copy);
   session.SaveAirFile();
   ASSERT_EQ(host.dialogs.size(), 1u);
@@ -111,7 +90,7 @@ TEST_F(SaveFlow, AnExistingFileIsReplacedOnlyAfterYes) {
   session.SaveAirFile();
   EXPECT_NE(Contents(source_), before);
   EXPECT_EQ(host.shown.back().text, "Modified .AIR file saved as cessna.air !!");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1) << "no temporary left";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1) << "no temporary left";
 }
 
 TEST_F(SaveFlow, ACancelledDialogSavesNothing) {
@@ -122,7 +101,7 @@ TEST_F(SaveFlow, ACancelledDialogSavesNothing) {
 }
 
 TEST_F(SaveFlow, AFailedWriteKeepsTheOldFileAndTheState) {
-  const fs::path nowhere = dir_ / "no-such-folder" / "x.air";
+  const fs::path nowhere = dir_.path() / "no-such-folder" / "x.air";
   Answer(nowhere);
   session.SaveAirFile();
   ASSERT_EQ(host.shown.size(), 2u);
@@ -135,24 +114,24 @@ TEST_F(SaveFlow, AFailedWriteKeepsTheOldFileAndTheState) {
   EXPECT_EQ(frontend.caption, "Kelvaro - Editing: CESSNA.AIR");
 
   // A directory where the file should go is not replaced either.
-  fs::create_directories(dir_ / "sub.air");
-  Answer(dir_ / "sub.air");
+  fs::create_directories(dir_.path() / "sub.air");
+  Answer(dir_.path() / "sub.air");
   host.questionAnswers.push_back(6);
   session.SaveAirFile();
-  EXPECT_TRUE(fs::is_directory(dir_ / "sub.air"));
+  EXPECT_TRUE(fs::is_directory(dir_.path() / "sub.air"));
   EXPECT_EQ(host.shown.back().text, "Changes not saved !");
 }
 
 TEST_F(SaveFlow, NothingIsWrittenAfterARefusedFile) {
-  const fs::path bad = dir_ / "bad.air";
+  const fs::path bad = dir_.path() / "bad.air";
   std::ofstream(bad) << "not an aircraft";
   session.state.CommandLine = bad.string();
   session.state.UseCommandLine = true;
   ASSERT_EQ(session.OpenAirFile().outcome, OpenOutcome::kRefused);
   host.shown.clear();
-  Answer(dir_ / "out.air");
+  Answer(dir_.path() / "out.air");
   session.SaveAirFile();
-  EXPECT_FALSE(fs::exists(dir_ / "out.air"));
+  EXPECT_FALSE(fs::exists(dir_.path() / "out.air"));
   ASSERT_EQ(host.shown.size(), 1u);
   EXPECT_EQ(host.shown[0].title, "Kelvaro: Kelvaro Warning");
 }

@@ -1,13 +1,12 @@
 #include "app/command_line.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "support/fs6_file.h"
+#include "support/temp_dir.h"
 
 namespace app {
 namespace {
@@ -29,27 +28,23 @@ CliRun Cli(std::vector<std::string> args) {
 class CommandLine : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("kelvaro-cli-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-    good_ = (dir_ / "good.air").string();
+    good_ = (dir_.path() / "good.air").string();
     auto f = MinimalFs95(66);
     f.text(0x0104, std::string("src\xe9\0", 5)).i16(0x0311, 2);
     f.writeTo(good_);
-    bad_ = (dir_ / "bad.air").string();
+    bad_ = (dir_.path() / "bad.air").string();
     MinimalFs95().i16(0x0311, 7).writeTo(bad_);
   }
-  void TearDown() override { fs::remove_all(dir_); }
-  fs::path dir_;
+  testing_support::TempDir dir_;
   std::string good_, bad_;
 };
 
 TEST_F(CommandLine, CheckGivesOneLinePerFileAndFailsWhenAnyIsRefused) {
-  const CliRun r = Cli({"--check", good_, bad_, (dir_ / "none.air").string()});
+  const CliRun r = Cli({"--check", good_, bad_, (dir_.path() / "none.air").string()});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, good_ + ": OK FS6.1 (FS98)\n" + bad_ +
                        ": Record Error #6311. There was a problem reading the AIR file you selected.\n" +
-                       (dir_ / "none.air").string() + ": cannot open: No such file or directory\n");
+                       (dir_.path() / "none.air").string() + ": cannot open: No such file or directory\n");
   EXPECT_EQ(Cli({"--check", good_}).status, 0);
 }
 
@@ -70,15 +65,15 @@ TEST_F(CommandLine, DumpWritesEveryFieldByName) {
 }
 
 TEST_F(CommandLine, ResaveWritesAsTheSaveButtonAndReplacesOnlyWithForce) {
-  const std::string out = (dir_ / "out.air").string();
+  const std::string out = (dir_.path() / "out.air").string();
   ASSERT_EQ(Cli({"--resave", good_, out}).status, 0);
   EXPECT_EQ(Cli({"--check", out}).out, out + ": OK FS6.1 (FS98)\n");
   const CliRun again = Cli({"--resave", good_, out});
   EXPECT_EQ(again.status, 1);
   EXPECT_NE(again.err.find("--force"), std::string::npos);
   EXPECT_EQ(Cli({"--resave", good_, out, "--force"}).status, 0);
-  EXPECT_EQ(Cli({"--resave", bad_, (dir_ / "x.air").string()}).status, 1);
-  EXPECT_FALSE(fs::exists(dir_ / "x.air"));
+  EXPECT_EQ(Cli({"--resave", bad_, (dir_.path() / "x.air").string()}).status, 1);
+  EXPECT_FALSE(fs::exists(dir_.path() / "x.air"));
 }
 
 TEST_F(CommandLine, UsageErrors) {
