@@ -330,8 +330,9 @@ int ReadFs5File(std::span<const uint8_t> file, int64_t readOffset, Aircraft& a) 
   // then a file too short for what it names is refused rather than read as zeros.
   if (main + end > view.size()) return kErrFs5MainBlockPastEnd;
   for (std::size_t i = 0; i < a.SectRaw.size(); ++i) {
-    // Compared by subtraction: a start and length near the 32-bit limit cannot overflow the test.
-    if (IsCopied(a, i) && a.SectStart[i] > view.size() - a.SectLength[i]) return kErrFs5SectionPastEnd;
+    // In 64 bits: a length taken from HdrDataEnd may come close to the 32-bit limit.
+    if (IsCopied(a, i) && int64_t{a.SectStart[i]} + a.SectLength[i] > view.size())
+      return kErrFs5SectionPastEnd;
   }
   for (std::size_t i = 0; i < a.SectRaw.size(); ++i) {
     if (!IsCopied(a, i)) continue;
