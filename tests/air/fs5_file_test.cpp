@@ -35,7 +35,8 @@ int32_t P32(std::size_t mainOffset) {
                               (static_cast<uint32_t>(static_cast<uint16_t>(P(mainOffset + 2))) << 16));
 }
 
-std::string Bytes16(const Bytes& b, std::size_t from, std::size_t n) {
+// Bytes of a file image as a text, to compare with fixed-text fields.
+std::string Slice(const Bytes& b, std::size_t from, std::size_t n) {
   return std::string(b.begin() + static_cast<std::ptrdiff_t>(from),
                      b.begin() + static_cast<std::ptrdiff_t>(from + n));
 }
@@ -98,7 +99,7 @@ TEST_F(Fs5Test, EveryBlockIsReadWhereItsVersionAndEngineTypePutIt) {
     EXPECT_EQ(a.MPayload, P32(102 + 84));
     EXPECT_EQ(a.TankCapOther[1], P(102 + 100));
     EXPECT_EQ(a.FuelDen, P(102 + 104));
-    EXPECT_EQ(a.Fs5RegNum.str(), Bytes16(f.bytes(), f.main() + 102 + 106, 8));
+    EXPECT_EQ(a.Fs5RegNum.str(), Slice(f.bytes(), f.main() + 102 + 106, 8));
     EXPECT_EQ(a.RevThrust, P(102 + 114));
 
     EXPECT_EQ(a.PnlCode, c.panelCode);
@@ -155,7 +156,7 @@ TEST_F(Fs5Test, EveryBlockIsReadWhereItsVersionAndEngineTypePutIt) {
       EXPECT_EQ(a.OilPressScal, 0);
     }
     EXPECT_EQ(a.Fs5DescriptionLen, static_cast<uint8_t>(P(b.description)));
-    EXPECT_EQ(a.Fs5Description.str(), Bytes16(f.bytes(), f.main() + b.description + 1, 255));
+    EXPECT_EQ(a.Fs5Description.str(), Slice(f.bytes(), f.main() + b.description + 1, 255));
     EXPECT_EQ(a.MainTrailer[7], P(b.trailer + 14));
 
     for (std::size_t i = 0; i < 4; ++i)
@@ -185,7 +186,7 @@ TEST_F(Fs5Test, TheEngineBlockWrittenFollowsTheEngineTypeAtSavingTime) {
   EXPECT_EQ(out[m + turbine.engine], static_cast<uint8_t>(doc().OilPressScal));
   EXPECT_EQ(out[m + turbine.description], doc().Fs5DescriptionLen);
   EXPECT_EQ(out.size(), f.bytes().size());  // the sections still end the file, at their own offsets
-  EXPECT_EQ(Bytes16(out, f.sectStart[0], 40), Bytes16(f.bytes(), f.sectStart[0], 40));
+  EXPECT_EQ(Slice(out, f.sectStart[0], 40), Slice(f.bytes(), f.sectStart[0], 40));
 }
 
 TEST_F(Fs5Test, SixteenBitCopiesAreWidenedOnReadingAndRefreshedOnWriting) {
@@ -336,7 +337,7 @@ TEST_F(Fs5Test, BytesOutsideTheMainBlockAndTheSectionsAreNotCarriedOver) {
   const std::size_t gap = f.sectStart[0];
   for (int i = 0; i < 5; ++i)
     f.file.entry(i, i == 0 ? kFs5ComplexId : 1, static_cast<uint16_t>(f.sectStart[i] + 8));
-  std::string moved = Bytes16(f.bytes(), gap, f.sectStart[4] - gap);
+  std::string moved = Slice(f.bytes(), gap, f.sectStart[4] - gap);
   f.file.at(gap, "GAPGAPGA").at(gap + 8, moved).at(f.sectStart[4] + 8, "tail!");
   ASSERT_EQ(Read(f), 0);
   Bytes expected = f.bytes();
@@ -392,7 +393,7 @@ TEST_F(Fs5Test, TheAirFileNameComesFromTheSaveTitle) {
   for (const auto& c : cases) {
     const Bytes out = Write(c.title);
     EXPECT_EQ(doc().AIRfileName.str(), c.name) << c.title;
-    EXPECT_EQ(Bytes16(out, 42 + 102, 26), c.name) << c.title;
+    EXPECT_EQ(Slice(out, 42 + 102, 26), c.name) << c.title;
   }
 }
 
