@@ -1,0 +1,85 @@
+#include "editor/field_rules.h"
+
+#include "air/messages.h"
+
+namespace editor {
+
+Store whole16(int16_t& field) {
+  return [&field](double x) { field = air::RoundHalfEven<int16_t>(x); };
+}
+Store whole32(int32_t& field) {
+  return [&field](double x) { field = air::RoundHalfEven<int32_t>(x); };
+}
+Store scaled16(int16_t& field, double k) {
+  return [&field, k](double x) { field = air::RoundHalfEven<int16_t>(x * k); };
+}
+Store scaled32(int32_t& field, double k) {
+  return [&field, k](double x) { field = air::RoundHalfEven<int32_t>(x * k); };
+}
+Store truncated16(int16_t& field, double k) {
+  return [&field, k](double x) { field = air::RoundDown<int16_t>(x * k); };
+}
+Store truncated32(int32_t& field, double k) {
+  return [&field, k](double x) { field = air::RoundDown<int32_t>(x * k); };
+}
+Store unsignedWord(int16_t& field, double k) {
+  return [&field, k](double x) { field = air::UnsignedToWord(air::RoundHalfEven<int32_t>(x * k)); };
+}
+
+void FieldRules::ShowRangeError(double lo, double hi) {
+  const Separators sep = separators();
+  ctx_.state.MessageText =
+      "Valid range for this field is " + PlainNumber(lo, sep) + " to " + PlainNumber(hi, sep);
+  air::ShowDataError(ctx_.host, ctx_.state.MessageText);
+}
+
+void FieldRules::numeric(TextBox& box, Numeric field) {
+  box.onChange = [this, &box, field = std::move(field)] {
+    if (!editing()) return;
+    const std::optional<double> x = ParseNumber(box.text(), separators());
+    if (!x) return;
+    // Tested unrounded: 32767.5 is outside 0..32767 although it would round to the bound.
+    if (*x < field.lo || *x > field.hi) {
+      ShowRangeError(field.shownLo.value_or(field.lo), field.shownHi.value_or(field.hi));
+      return;
+    }
+    if (field.store) field.store(*x);
+    if (field.after) field.after();
+  };
+}
+
+void FieldRules::text(TextBox& box, std::function<void(const std::string&)> rule) {
+  box.onChange = [this, &box, rule = std::move(rule)] {
+    if (editing()) rule(box.text());
+  };
+}
+
+void FieldRules::list(ComboBox& box, std::function<void(int row)> rule) {
+  box.onClick = [this, &box, rule = std::move(rule)] {
+    if (editing() && box.listIndex() >= 0) rule(box.listIndex());
+  };
+  box.onChange = nullptr;
+}
+
+void FieldRules::clickWhileEditing(Control& c, std::function<void()> action) {
+  c.onClick = [this, action = std::move(action)] {
+    if (editing()) action();
+  };
+}
+
+void FieldRules::FillCheck(CheckBox& box, int64_t stored, bool inverted) {
+  if (stored == 2) {
+    box.setValue(CheckBox::kGrayed);
+  } else if ((stored != 0) != inverted) {
+    box.setValue(CheckBox::kChecked);
+  } else {
+    box.setValue(CheckBox::kUnchecked);
+  }
+}
+
+int FieldRules::StoredCheckState(int state, bool inverted) {
+  if (!inverted || state == CheckBox::kGrayed) return state;
+  return state == CheckBox::kChecked ? 0 : 1;
+}
+
+}  // namespace editor

@@ -1,0 +1,96 @@
+// The edit rules every field of the tabs shares, written once and instantiated per field: the
+// editing gate, the number test, the range test and its message, the store conversions and the
+// after-store actions; the text, check box, option and list patterns; the display masks.
+//
+// A rule never rewrites its own box: the typed text stays as typed. A rule that sets another box's
+// text runs that box's rule at once (the form model fires the change), so derived values reach the
+// document through their own fields.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "air/convert.h"
+#include "editor/context.h"
+#include "editor/controls.h"
+#include "editor/number_format.h"
+
+namespace editor {
+
+// The store conversion of a numeric field: the tested number into its document field.
+using Store = std::function<void(double)>;
+
+// Rounded to the nearest integer, halves to even.
+Store whole16(int16_t& field);
+Store whole32(int32_t& field);
+// Multiplied by k, then rounded as whole16/whole32.
+Store scaled16(int16_t& field, double k);
+Store scaled32(int32_t& field, double k);
+// Multiplied by k, then the whole part (the largest integer not above it).
+Store truncated16(int16_t& field, double k = 1.0);
+Store truncated32(int32_t& field, double k = 1.0);
+// A 16-bit word read as unsigned 0..65535: multiplied by k, rounded, then UnsignedToWord.
+Store unsignedWord(int16_t& field, double k = 1.0);
+
+struct Numeric {
+  double lo = 0;
+  double hi = 0;
+  // The bounds the range message shows, where they differ from the ones tested.
+  std::optional<double> shownLo{};
+  std::optional<double> shownHi{};
+  Store store{};
+  std::function<void()> after{};
+};
+
+class FieldRules {
+ public:
+  explicit FieldRules(EditorContext ctx) : ctx_(ctx) {}
+
+  bool editing() const { return ctx_.state.EditingEnabled; }
+  Separators separators() const { return {ctx_.host.DecimalSeparator(), ctx_.host.GroupSeparator()}; }
+  std::string format(double value, Mask mask) const { return FormatMasked(value, mask, separators()); }
+
+  // "Valid range for this field is LO to HI" in the data-error box.
+  void ShowRangeError(double lo, double hi);
+
+  // The numeric edit rule on every change of `box`.
+  void numeric(TextBox& box, Numeric field);
+  // A text field: `rule` gets the box's text on every change while editing is enabled.
+  void text(TextBox& box, std::function<void(const std::string&)> rule);
+  // A check box: its new state (0, 1, or 2 for greyed) into `field` on every click while editing is
+  // enabled; an inverted box stores 1 when cleared and 0 when checked.
+  template <class T>
+  void check(CheckBox& box, T& field, bool inverted = false, std::function<void()> after = {}) {
+    box.onClick = [this, &box, &field, inverted, after = std::move(after)] {
+      if (!editing()) return;
+      field = static_cast<T>(StoredCheckState(box.value(), inverted));
+      if (after) after();
+    };
+  }
+  // An option of a group: `value` into `field` when it is chosen while editing is enabled.
+  template <class T>
+  void option(OptionButton& button, T& field, T value, std::function<void()> after = {}) {
+    button.onClick = [this, &button, &field, value, after = std::move(after)] {
+      if (!editing() || !button.value()) return;
+      field = value;
+      if (after) after();
+    };
+  }
+  // A selection list: `rule` gets the chosen row while editing is enabled. Typing into a list's text
+  // part is no choice and runs nothing.
+  void list(ComboBox& box, std::function<void(int row)> rule);
+  // A click that acts only while editing is enabled.
+  void clickWhileEditing(Control& c, std::function<void()> action);
+
+  // Fill side of the check box pattern: 0 cleared, 2 greyed, any other value checked (inverted:
+  // 0 checked, 2 greyed, any other cleared).
+  static void FillCheck(CheckBox& box, int64_t stored, bool inverted = false);
+  static int StoredCheckState(int state, bool inverted);
+
+ protected:
+  EditorContext ctx_;
+};
+
+}  // namespace editor

@@ -1,0 +1,64 @@
+// The six pages of the main window together, and where calls from one tab to another meet.
+//
+// Each page's content uses rows 0..99 of the page grid; the main window places its per-page
+// buttons at row 100 and below.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "editor/airframe_tab.h"
+#include "editor/context.h"
+#include "editor/controls.h"
+#include "editor/description_tab.h"
+#include "editor/engines_tab.h"
+#include "editor/general_tab.h"
+#include "editor/misc_tab.h"
+#include "editor/reference_tab.h"
+
+namespace editor {
+
+class Tabs {
+ public:
+  explicit Tabs(EditorContext ctx);
+  Tabs(const Tabs&) = delete;
+  Tabs& operator=(const Tabs&) = delete;
+
+  static constexpr int kPageCount = 6;
+  static constexpr int kFirstFreeRow = 100;  // the main window's rows of every page start here
+
+  // 0 "&Description" .. 5 "&Reference".
+  Page& page(int index);
+  // Every control of the six pages by its documented name.
+  ControlRegistry& registry() { return registry_; }
+
+  // FillTab0 .. FillTab5; `srcFormat` is the version code.
+  void FillTab(int tab, int srcFormat);
+  // After a save: the file-name box shows the new path.
+  void ShowAirFilePath(const std::string& path) { description_.txtFileName.setText(path); }
+
+  // Cross-tab calls that the Engines page provides once it exists; empty hooks do nothing.
+  std::function<void()> RefreshThrustTotal;
+  std::function<void(int srcFormat)> FillEngines;  // runs in FillTab(3) after the page's own fill
+
+  EditorContext context() const { return ctx_; }
+  DescriptionTab& description() { return description_; }
+  GeneralTab& general() { return general_; }
+  AirframeTab& airframe() { return airframe_; }
+  EnginesTab& engines() { return engines_; }
+  MiscTab& misc() { return misc_; }
+  ReferenceTab& reference() { return reference_; }
+
+ private:
+  EditorContext ctx_;
+  ControlRegistry registry_;
+  // Later pages first: the Description page links to their controls.
+  GeneralTab general_;
+  AirframeTab airframe_;
+  EnginesTab engines_;
+  MiscTab misc_;
+  ReferenceTab reference_;
+  DescriptionTab description_;
+};
+
+}  // namespace editor
