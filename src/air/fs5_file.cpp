@@ -5,6 +5,7 @@
 #include "air/bytes.h"
 #include "air/container_header.h"
 #include "air/convert.h"
+#include "air/engine_layout.h"
 #include "air/layout_io.h"
 #include "air/primary_aero_layout.h"
 #include "air/session.h"
@@ -207,16 +208,8 @@ struct ReciprocatingBlock {
   static constexpr int64_t kLength = 546;
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
-    io.i16(0, a.ROPressScal);
-    io.i16(2, a.ROTempScal);
-    io.i16s(4, a.Rs0500_3);
-    io.i16(14, a.HighRPM);
-    io.i16s(16, a.Rs0500_9);
-    io.i16(30, a.ShaftHP);
-    io.i16(32, a.Rs0500_17);
-    io.i16(34, a.PropDiam);
-    io.i16(36, a.EGTscalar);
-    io.i16s(38, a.Rs0500_21);
+    ReciprocatingHead(io, a, [] {});
+    ReciprocatingTail(io, a, 36);
     io.i16s(52, a.TableR01);
     io.i16s(86, a.TableR02);
     io.i16s(120, a.TableR03);
@@ -232,20 +225,7 @@ struct TurbineBlock {
   static constexpr int64_t kLength = 242;
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
-    io.i16(0, a.OilPressScal);
-    io.i16(2, a.OilPressLimit1);
-    io.i16(4, a.OilPressLimit2);
-    io.i16(6, a.Rec0600d);
-    io.i16(8, a.OilTempUnit);
-    io.i16(10, a.N2warmup);
-    io.i16(12, a.N2spool);
-    io.i16(14, a.N1spool);
-    io.i16(16, a.Rec0600i);
-    io.i16(18, a.OilPGaugeScale);
-    io.i16(20, a.Rec0600k);
-    io.i16(22, a.N2fuel);
-    io.i16s(24, a.Rec0600m);
-    io.i16(36, a.N2flameout);
+    TurbineHead(io, a);
     io.i16s(38, a.TableJ01);
     io.i16s(72, a.TableJ02);
     io.i16s(106, a.TableJ03);

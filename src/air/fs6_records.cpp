@@ -4,12 +4,15 @@
 #include <array>
 
 #include "air/convert.h"
+#include "air/engine_layout.h"
 #include "air/primary_aero_layout.h"
 
 namespace air {
 namespace {
 
-bool IsFs98(const Aircraft& a) { return a.Version > kVersionFs95; }
+bool IsFs98(const Aircraft& a) {
+  return a.Version > kVersionFs95;
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Shapes shared by many records.
@@ -504,7 +507,8 @@ struct Rec1205 {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
     io.beforeWrite([&] {
-      a.Rec1205a = {WordToUnsigned(a.StabArea), WordToUnsigned(a.StabSpan), a.StabLocn, WordToUnsigned(a.StabMOI)};
+      a.Rec1205a = {WordToUnsigned(a.StabArea), WordToUnsigned(a.StabSpan), a.StabLocn,
+                    WordToUnsigned(a.StabMOI)};
     });
     io.i32s(0, a.Rec1205a);
     io.i16(16, a.Rec1205b);
@@ -537,24 +541,15 @@ struct Rec1206 {
 struct Rec0500 {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
+    ReciprocatingHead(io, a, [&] { io.check(a.ShaftHP, 1, 32767, 6515); });
     // FS98 inserts Rs0500_19 at offset 36 and moves everything after it by 8 bytes.
     const int shift = IsFs98(a) ? 8 : 0;
-    io.i16(0, a.ROPressScal);
-    io.i16(2, a.ROTempScal);
-    io.i16s(4, a.Rs0500_3);
-    io.i16(14, a.HighRPM);
-    io.i16s(16, a.Rs0500_9);
-    io.i16(30, a.ShaftHP);
-    io.check(a.ShaftHP, 1, 32767, 6515);
-    io.i16(32, a.Rs0500_17);
-    io.i16(34, a.PropDiam);
     if (IsFs98(a)) {
       io.i16s(36, a.Rs0500_19);
     } else {
       io.afterRead([&] { a.Rs0500_19 = {}; });
     }
-    io.i16(36 + shift, a.EGTscalar);
-    io.i16s(38 + shift, a.Rs0500_21);
+    ReciprocatingTail(io, a, 36 + shift);
     io.i16(52 + shift, a.Rs0500_27);
     io.i16(54 + shift, a.Rs0500_28);
     io.i16(56 + shift, a.Rs0500_29);
@@ -563,9 +558,9 @@ struct Rec0500 {
 
 // The twenty turbine fields in the order of the FS98 cells of record 0600.
 std::array<int16_t*, 20> TurbineCellFields(Aircraft& a) {
-  return {&a.OilPressScal, &a.OilPressLimit1, &a.OilPressLimit2, &a.Rec0600d,    &a.OilTempUnit,
-          &a.N2warmup,     &a.N2spool,        &a.N1spool,        &a.Rec0600i,    &a.N2fuel,
-          &a.Rec0600m[0],  &a.Rec0600m[1],    &a.Rec0600m[2],    &a.Rec0600m[3], &a.Rec0600m[4],
+  return {&a.OilPressScal, &a.OilPressLimit1, &a.OilPressLimit2, &a.Rec0600d,     &a.OilTempUnit,
+          &a.N2warmup,     &a.N2spool,        &a.N1spool,        &a.Rec0600i,     &a.N2fuel,
+          &a.Rec0600m[0],  &a.Rec0600m[1],    &a.Rec0600m[2],    &a.Rec0600m[3],  &a.Rec0600m[4],
           &a.Rec0600m[5],  &a.N2flameout,     &a.N1thrustMax,    &a.N1TempScalar, &a.N1SpecFC};
 }
 
@@ -583,20 +578,7 @@ struct Rec0600 {
       });
       return;
     }
-    io.i16(0, a.OilPressScal);
-    io.i16(2, a.OilPressLimit1);
-    io.i16(4, a.OilPressLimit2);
-    io.i16(6, a.Rec0600d);
-    io.i16(8, a.OilTempUnit);
-    io.i16(10, a.N2warmup);
-    io.i16(12, a.N2spool);
-    io.i16(14, a.N1spool);
-    io.i16(16, a.Rec0600i);
-    io.i16(18, a.OilPGaugeScale);
-    io.i16(20, a.Rec0600k);
-    io.i16(22, a.N2fuel);
-    io.i16s(24, a.Rec0600m);
-    io.i16(36, a.N2flameout);
+    TurbineHead(io, a);
     io.i16(38, a.N1thrustMax);
     io.check(a.N1thrustMax, 1, 32767, 6620);
     io.i16(40, a.N1TempScalar);
@@ -781,6 +763,8 @@ const Fs6Record* FindFs6Record(int32_t id) {
   return &kCatalogue[index.slot[id]];
 }
 
-std::span<const Fs6Record> Fs6Catalogue() { return kCatalogue; }
+std::span<const Fs6Record> Fs6Catalogue() {
+  return kCatalogue;
+}
 
 }  // namespace air
