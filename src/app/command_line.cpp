@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "air/file_io.h"
-#include "air/panel_index.h"
 #include "air/session.h"
 #include "air/settings.h"
 #include "air/version_text.h"
+#include "app/frm_kelvaro.h"
 #include "app/json_dump.h"
 
 namespace app {
@@ -19,49 +19,34 @@ constexpr const char* kUsage =
     "  kelvaro98 --dump FILE            print the document of FILE as JSON\n"
     "  kelvaro98 --resave IN OUT [--force]\n"
     "                                   open IN and write OUT as the Save button would\n"
+    "  kelvaro98 --edit IN OUT [--force] NAME=VALUE...\n"
+    "                                   open IN, change the named controls in order as a user\n"
+    "                                   would, then write OUT as the Save button would; a text box\n"
+    "                                   takes VALUE as its text, a check box 0, 1 or 2, a list the\n"
+    "                                   row number from 0; options and buttons are clicked (NAME=)\n"
     "  kelvaro98 --help | --version\n"
     "Exit status: 0 success, 1 a file was refused or not written, 2 a usage error.\n";
 
-// The tab fills as far as the command line needs them: the panel index that the Description fill
-// derives (the open flow's second panel check reads it).
-class HeadlessFrontend : public air::FlowFrontend {
- public:
-  explicit HeadlessFrontend(air::Aircraft& doc) : doc_(doc) {}
-  void FillTab(int tab, int srcFormat) override {
-    if (tab == 0 && srcFormat != air::kVersionWexo) doc_.PnlIndex = air::DerivePanelIndex(doc_);
-  }
-  void SetCaption(const std::string&) override {}
-
- private:
-  air::Aircraft& doc_;
-};
-
-// One file opened as the window opens it, with its own fresh document.
+// One file opened as the window opens it at start-up (the six fills with editing disabled), with
+// its own fresh document and window model.
 struct OpenedFile {
   HeadlessHost host;
-  air::AirSession session;
-  HeadlessFrontend frontend;
-  air::OpenResult result;
+  frmKelvaro form;
 
-  OpenedFile(const std::string& path, const Locale& locale)
-      : host(locale), session(host), frontend(session.doc) {
-    session.SetFrontend(&frontend);
-    session.state.CommandLine = path;
-    session.state.UseCommandLine = true;
-    result = session.OpenAirFile();
-  }
+  OpenedFile(const std::string& path, const Locale& locale) : host(locale), form(host) { form.Load(path); }
 
-  bool opened() const { return result.outcome == air::OpenOutcome::kOpened; }
+  const air::OpenResult& result() const { return form.lastOpen(); }
+  bool opened() const { return result().outcome == air::OpenOutcome::kOpened; }
 
   // The --check line without its "FILE: " prefix.
   std::string verdict() const {
-    switch (result.outcome) {
+    switch (result().outcome) {
       case air::OpenOutcome::kOpened:
-        return "OK " + air::VersionText(session.doc.Version);
+        return "OK " + air::VersionText(form.doc().Version);
       case air::OpenOutcome::kCannotOpen:
-        return "cannot open: " + result.message;
+        return "cannot open: " + result().message;
       default:
-        return result.message;
+        return result().message;
     }
   }
 };
@@ -87,7 +72,7 @@ int Dump(const std::string& path, const Locale& locale, std::ostream& out, std::
     err << path << ": " << file->verdict() << '\n';
     return 1;
   }
-  DumpJson(file->session.doc, out);
+  DumpJson(file->form.doc(), out);
   return 0;
 }
 
@@ -103,7 +88,50 @@ int Resave(const std::string& in, const std::string& outPath, bool force, const 
     return 1;
   }
   std::string reason;
-  if (!file->session.WriteAirFile(outPath, air::FileTitleOf(outPath), reason)) {
+  if (!file->form.session().WriteAirFile(outPath, air::FileTitleOf(outPath), reason)) {
+    err << outPath << ": cannot write: " << reason << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+struct Change {
+  std::string name;
+  std::string value;
+};
+
+int Edit(const std::string& in, const std::string& outPath, bool force, const std::vector<Change>& changes,
+         const Locale& locale, std::ostream& err) {
+  const auto file = std::make_unique<OpenedFile>("", locale);
+  // Every name and value is checked before anything is opened or written.
+  for (const Change& c : changes) {
+    std::string problem;
+    if (file->form.CheckChange(c.name, c.value, problem) != ChangeOutcome::kDone) return Usage(err, problem);
+  }
+  if (!force && air::FileExists(outPath)) {
+    err << outPath << ": exists; give --force to replace it\n";
+    return 1;
+  }
+  const auto edited = std::make_unique<OpenedFile>(in, locale);
+  if (!edited->opened()) {
+    err << in << ": " << edited->verdict() << '\n';
+    return 1;
+  }
+  // From here on every message box is a line on stderr, as the user would have seen it.
+  edited->host.SetEcho(&err);
+  for (const Change& c : changes) {
+    std::string problem;
+    if (edited->form.ChangeControl(c.name, c.value, problem) != ChangeOutcome::kDone) {
+      err << "kelvaro98: " << problem << "; " << outPath << " not written\n";
+      return 1;
+    }
+    if (edited->form.exitRequested()) {
+      err << "kelvaro98: " << c.name << " left the program; " << outPath << " not written\n";
+      return 1;
+    }
+  }
+  std::string reason;
+  if (!edited->form.session().WriteAirFile(outPath, air::FileTitleOf(outPath), reason)) {
     err << outPath << ": cannot write: " << reason << '\n';
     return 1;
   }
@@ -148,6 +176,25 @@ int RunCommandLine(const std::vector<std::string>& args, const Locale& locale, s
     }
     if (paths.size() != 2) return Usage(err, "--resave needs IN and OUT");
     return Resave(paths[0], paths[1], force, locale, err);
+  }
+  if (command == "--edit") {
+    bool force = false;
+    std::vector<std::string> paths;
+    std::vector<Change> changes;
+    for (const std::string& a : rest) {
+      const auto eq = a.find('=');
+      if (a == "--force")
+        force = true;
+      else if (paths.size() < 2)
+        paths.push_back(a);
+      else if (eq == std::string::npos || eq == 0)
+        return Usage(err, "--edit: " + a + " is not NAME=VALUE");
+      else
+        changes.push_back({a.substr(0, eq), a.substr(eq + 1)});
+    }
+    if (paths.size() != 2 || changes.empty())
+      return Usage(err, "--edit needs IN, OUT and at least one NAME=VALUE");
+    return Edit(paths[0], paths[1], force, changes, locale, err);
   }
   return Usage(err, "unknown command " + command);
 }

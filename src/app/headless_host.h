@@ -38,6 +38,8 @@ class HeadlessHost : public air::Host {
   char GroupSeparator() override { return locale_.group; }
 
   const std::vector<ShownMessage>& messages() const { return messages_; }
+  // Where further messages are written as lines (none: only collected).
+  void SetEcho(std::ostream* echo) { echo_ = echo; }
 
  private:
   Locale locale_;

@@ -1,41 +1,40 @@
 // kelvaro98: the editor's window, or the headless command line when the first argument is an option.
 
-#include <QDateTime>
-#include <QLocale>
+// Qt
+#include <QApplication>
+
+// Std
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
-
-namespace {
-
-// The command line takes its separators and clock from the same source as the window, so that a
-// report made here matches one made there.
-app::Locale SystemLocale() {
-  const QLocale locale = QLocale::system();
-  app::Locale l;
-  const QString dec = locale.decimalPoint();
-  const QString grp = locale.groupSeparator();
-  l.decimal = dec.isEmpty() ? '.' : dec.at(0).toLatin1();
-  l.group = grp.isEmpty() ? ',' : grp.at(0).toLatin1();
-  l.longDate = [] {
-    return QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).toStdString();
-  };
-  l.longTime = [] {
-    return QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat).toStdString();
-  };
-  return l;
-}
-
-}  // namespace
+#include "app/frm_kelvaro.h"
+#include "gui/main_window.h"
+#include "gui/qt_host.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (app::IsCommandLineRequest(args)) return app::RunCommandLine(args, SystemLocale(), std::cout, std::cerr);
-  // Until the window lands, a path given alone is checked as the window would open it.
-  if (args.empty()) return app::RunCommandLine({"--help"}, SystemLocale(), std::cout, std::cerr);
-  std::string path = args[0];
-  for (std::size_t i = 1; i < args.size(); ++i) path += " " + args[i];
-  return app::RunCommandLine({"--check", path}, SystemLocale(), std::cout, std::cerr);
+  // The command line creates no window objects and needs no display.
+  if (app::IsCommandLineRequest(args))
+    return app::RunCommandLine(args, gui::SystemLocale(), std::cout, std::cerr);
+
+  QApplication application(argc, argv);
+  // The start-up path is the whole argument text, as one line.
+  std::string commandLine;
+  for (std::size_t i = 0; i < args.size(); ++i) commandLine += (i > 0 ? " " : "") + args[i];
+
+  gui::QtHost host;
+  app::frmKelvaro form(host);
+  gui::MainWindow window(form.form(), form.tabControl(), [&form] { form.ExitProgram(); });
+  host.SetWindow(&window);
+  form.onExit = [] {
+    QApplication::closeAllWindows();
+    QApplication::quit();
+  };
+  window.show();
+  form.Load(commandLine);
+  // A first open that failed or was cancelled has ended the program before its event loop began.
+  if (form.exitRequested()) return 0;
+  return QApplication::exec();
 }

@@ -1,0 +1,146 @@
+// The main window as a model: the title screen, the tab control with its six pages, the per-page
+// commands, the four show/hide panel groups and leaving the program. No toolkit: the window front end
+// renders it, the command line drives it.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "air/session.h"
+#include "editor/controls.h"
+#include "editor/tabs.h"
+
+namespace app {
+
+// The show/hide groups: locations (General), control surfaces (Airframe), engine statistics
+// (Engines), scalars (Miscellaneous).
+enum class PanelGroup { kLocations, kSurfaces, kEngineStats, kScalars };
+inline constexpr std::array<PanelGroup, 4> kPanelGroups = {PanelGroup::kLocations, PanelGroup::kSurfaces,
+                                                           PanelGroup::kEngineStats, PanelGroup::kScalars};
+
+// What a change by name came to.
+enum class ChangeOutcome { kDone, kUnknownName, kBadValue, kUnreachable };
+
+class frmKelvaro : public air::FlowFrontend, private editor::ControlObserver {
+ public:
+  explicit frmKelvaro(air::Host& host);
+  ~frmKelvaro() override;
+  frmKelvaro(const frmKelvaro&) = delete;
+  frmKelvaro& operator=(const frmKelvaro&) = delete;
+
+  // Window load and start-up: title screen, all groups hidden, editing off; a non-empty command
+  // line is opened at once, as if "Open File" had been pressed.
+  void Load(const std::string& commandLine);
+
+  // The window itself: its caption, and the title screen's controls as its children.
+  editor::Page& form() { return form_; }
+  // The tab control, whose children are the six pages.
+  editor::Frame& tabControl() { return SSTab1; }
+  // Every control of the window and its pages by documented name.
+  editor::ControlRegistry& registry() { return registry_; }
+
+  air::AirSession& session() { return session_; }
+  air::Aircraft& doc() { return session_.doc; }
+  const air::Aircraft& doc() const { return session_.doc; }
+  air::ProgramState& state() { return session_.state; }
+  editor::Tabs& tabs() { return tabs_; }
+  // How the last open attempt ended.
+  const air::OpenResult& lastOpen() const { return lastOpen_; }
+
+  void OpenAirFile();
+  void SaveAirFile();
+  void ShowGroup(PanelGroup group);
+  void HideGroup(PanelGroup group);
+  // Leaves the program without a question; unsaved changes are lost.
+  void ExitProgram();
+  bool exitRequested() const { return exitRequested_; }
+
+  // A user's change of the control `name`, through the control's own entry point: a text box gets
+  // `value` as its whole new text, a check box the state 0, 1 or 2, a list the row number from 0; an
+  // option button, a button and a clickable label are clicked (empty `value`). Refused, with a
+  // reason in `problem`, when the name is unknown, the value does not fit the control, or the user
+  // could not reach the control now (hidden, disabled or read-only).
+  ChangeOutcome ChangeControl(const std::string& name, const std::string& value, std::string& problem);
+  // The same test without making the change: whether `name` exists and `value` fits its kind.
+  ChangeOutcome CheckChange(const std::string& name, const std::string& value, std::string& problem) const;
+
+  // The window front end leaves the program here (closing every window).
+  std::function<void()> onExit;
+  // Commands whose windows and texts come with their own parts; empty hooks do nothing.
+  std::function<void(int page)> onPageHelp;
+  std::function<void()> onPrint;
+  std::function<void()> onRecalc;
+  std::function<void()> onSecondary;
+
+  // The flows' calls up into the window.
+  void FillTab(int tab, int srcFormat) override;
+  void SetCaption(const std::string& caption) override;
+  void ShowAirFilePath(const std::string& path) override;
+  void ShowAirFileName() override;
+
+  static constexpr const char* kStartCaption = "Kelvaro98 - The Kelvaro for FS98";
+
+  // Title screen.
+  editor::Page form_{"frmKelvaro"};
+  editor::Label lblTitle{"lblTitle"};
+  editor::Label lblVersion{"lblVersion"};
+  editor::Button cmdAgree{"cmdAgree"};
+  editor::Frame SSTab1{"SSTab1"};
+
+  // The commands every page has, in a strip below the page's panels.
+  struct PageCommands {
+    explicit PageCommands(int page);
+    editor::Page strip;
+    editor::Button cmdOpen, cmdSave, cmdHelp, cmdExit;
+  };
+  std::array<PageCommands, editor::Tabs::kPageCount> commands_{
+      PageCommands(0), PageCommands(1), PageCommands(2), PageCommands(3), PageCommands(4), PageCommands(5)};
+  editor::Button cmdPrint{"cmdPrint"};
+  editor::ControlGroup<editor::Button, 3> cmdRecalcP{"cmdRecalcP"};  // Miscellaneous, Airframe, General
+  editor::Button cmdSecondary{"cmdSecondary"};
+
+  editor::Button cmdShowLocn{"cmdShowLocn"}, cmdHideLocn{"cmdHideLocn"};
+  editor::Button cmdShowSurfaces{"cmdShowSurfaces"}, cmdHideSurfaces{"cmdHideSurfaces"};
+  editor::Button cmdShowEng{"cmdShowEng"}, cmdHideEng{"cmdHideEng"};
+  editor::Button cmdShowScal{"cmdShowScal"}, cmdHideScal{"cmdHideScal"};
+
+ private:
+  // A prompt of a group: the text in the space its panels take within one container, seen only
+  // while no panel of the group covers it.
+  struct Prompt {
+    editor::Label label;
+    std::vector<editor::Control*> covers;
+    explicit Prompt(std::string name) : label(std::move(name)) {}
+  };
+  struct Group {
+    int page = 0;
+    editor::Button* show = nullptr;
+    editor::Button* hide = nullptr;
+    std::vector<editor::Control*> panels;
+    std::vector<std::unique_ptr<Prompt>> prompts;
+    bool linkShown = true;  // the Miscellaneous fill takes the scalars prompt away for WEXO files
+  };
+
+  void Agree();
+  void BuildTitleScreen();
+  void BuildCommands();
+  void BuildGroup(PanelGroup id, int page, editor::Button& show, editor::Button& hide,
+                  const std::vector<std::string>& panelNames, const std::string& promptName,
+                  const std::string& promptText);
+  Group& group(PanelGroup id) { return groups_[static_cast<std::size_t>(id)]; }
+  void RefreshPrompts(Group& g);
+  void ControlChanged(editor::Control& control) override;
+  editor::Control* Find(const std::string& name) const;
+
+  air::AirSession session_;
+  editor::Tabs tabs_;
+  editor::ControlRegistry registry_;
+  std::array<Group, 4> groups_;
+  air::OpenResult lastOpen_;
+  bool exitRequested_ = false;
+};
+
+}  // namespace app

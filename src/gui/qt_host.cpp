@@ -1,0 +1,126 @@
+#include "gui/qt_host.h"
+
+#include <QDate>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTime>
+
+#include "air/messages.h"
+#include "gui/text_codec.h"
+
+namespace gui {
+namespace {
+
+// Separators are single bytes in the document's texts; a locale whose separator is not one byte of
+// 1252 (a narrow no-break space, say) falls back to the nearest plain one.
+char SeparatorByte(const QString& s, char fallback) {
+  if (s.size() != 1) return fallback;
+  if (s.at(0) == QChar(0x202F)) return static_cast<char>(0xA0);
+  const std::string b = ToAnsi(s);
+  return b == "?" ? fallback : b[0];
+}
+
+}  // namespace
+
+app::Locale SystemLocale() {
+  app::Locale l;
+  l.decimal = SeparatorByte(QLocale::system().decimalPoint(), '.');
+  l.group = SeparatorByte(QLocale::system().groupSeparator(), ',');
+  l.longDate = [] { return ToAnsi(QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)); };
+  l.longTime = [] { return ToAnsi(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)); };
+  return l;
+}
+
+QStringList NameFilters(const std::string& filter) {
+  const QStringList parts = FromAnsi(filter).split('|');
+  QStringList filters;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString description = parts[i].trimmed();
+    const QString patterns = QString(parts[i + 1]).replace(';', ' ').trimmed();
+    filters << (description.endsWith("(" + patterns + ")") ? description
+                                                           : description + " (" + patterns + ")");
+  }
+  return filters;
+}
+
+int QtHost::MessageBox(const std::string& text, int style, const std::string& title) {
+  QMessageBox box(window_);
+  box.setWindowTitle(FromMessage(title));
+  // Breaks inside a message are carriage returns.
+  box.setText(FromMessage(text).replace("\r\n", "\n").replace('\r', '\n'));
+  box.setTextFormat(Qt::PlainText);
+  switch (style) {
+    case air::kStyleStopOk:
+      box.setIcon(QMessageBox::Critical);
+      break;
+    case air::kStyleInformationOk:
+      box.setIcon(QMessageBox::Information);
+      break;
+    case air::kStyleExclamationOk:
+    case air::kStyleExclamationYesNo:
+      box.setIcon(QMessageBox::Warning);
+      break;
+    default:
+      box.setIcon(QMessageBox::NoIcon);
+      break;
+  }
+  if (style == air::kStyleExclamationYesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes ? air::kAnswerYes : air::kAnswerNo;
+  }
+  box.setStandardButtons(QMessageBox::Ok);
+  box.exec();
+  return air::kAnswerOk;
+}
+
+std::optional<air::ChosenFile> QtHost::Choose(const air::FileDialog& dialog, bool save) {
+  // Qt's own dialog on every desktop: it honours the filters, the default suffix and leaving the
+  // overwrite question to the save flow, which a native one may not.
+  QFileDialog fd(window_, save ? QStringLiteral("Save As") : QStringLiteral("Open"));
+  fd.setOption(QFileDialog::DontUseNativeDialog);
+  fd.setOption(QFileDialog::DontConfirmOverwrite);
+  fd.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  const QStringList filters = NameFilters(dialog.filter);
+  fd.setNameFilters(filters);
+  if (!filters.isEmpty()) fd.selectNameFilter(filters.front());
+  QString ext = FromAnsi(dialog.defaultExt);
+  if (ext.startsWith('.')) ext.remove(0, 1);
+  if (!ext.isEmpty()) fd.setDefaultSuffix(ext);
+  if (!folder_.isEmpty()) fd.setDirectory(folder_);
+  if (!dialog.presetName.empty()) fd.selectFile(FromMessage(dialog.presetName));
+  if (fd.exec() != QDialog::Accepted || fd.selectedFiles().isEmpty()) return std::nullopt;
+  const QFileInfo chosen(fd.selectedFiles().front());
+  folder_ = chosen.absolutePath();
+  return air::ChosenFile{PathBytes(chosen.absoluteFilePath()), PathBytes(chosen.fileName())};
+}
+
+std::optional<air::ChosenFile> QtHost::ChooseOpenFile(const air::FileDialog& dialog) {
+  return Choose(dialog, false);
+}
+
+std::optional<air::ChosenFile> QtHost::ChooseSaveFile(const air::FileDialog& dialog) {
+  return Choose(dialog, true);
+}
+
+std::string QtHost::LongDate() {
+  return SystemLocale().longDate();
+}
+
+std::string QtHost::LongTime() {
+  return SystemLocale().longTime();
+}
+
+char QtHost::DecimalSeparator() {
+  return SystemLocale().decimal;
+}
+
+char QtHost::GroupSeparator() {
+  return SystemLocale().group;
+}
+
+}  // namespace gui

@@ -1,0 +1,16 @@
+// The picture behind the title screen, drawn here rather than shipped as artwork.
+#pragma once
+
+#include <QImage>
+
+namespace gui {
+
+inline constexpr int kTitlePictureWidth = 632;
+inline constexpr int kTitlePictureHeight = 437;
+
+// An evening sky over an airfield with a high-wing light aircraft climbing out; darker towards the
+// left half and the bottom edge, where the white title texts stand.
+// Drawn for `size`: the scene stretches to it, the aircraft keeps its proportions.
+QImage TitlePicture(QSize size = QSize(kTitlePictureWidth, kTitlePictureHeight));
+
+}  // namespace gui
