@@ -1,5 +1,6 @@
 #include "editor/number_format.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
