@@ -20,7 +20,11 @@ Tabs::Tabs(EditorContext ctx)
                              if (RefreshThrustTotal) RefreshThrustTotal();
                              FillTab(3, ctx_.doc.Version);
                            },
-                   }) {}
+                   }) {
+  for (std::size_t i = 0; i < reference_.chkOpt0329.size(); ++i) {
+    reference_.chkOpt0329[i] = &description_.chkOpt0329[i];
+  }
+}
 
 Page& Tabs::page(int index) {
   switch (index) {

@@ -46,11 +46,11 @@ class DescriptionTabTest : public ::testing::Test {
     doc.AirFileLength = 12345;
   }
 
-  // Fills the page as the open flow does, then enables editing.
+  // Fills the six pages as the open flow does, then enables editing.
   void Open(int version) {
     doc.Version = version;
     state.EditingEnabled = false;
-    tabs.FillTab(0, version);
+    for (int tab = 0; tab < Tabs::kPageCount; ++tab) tabs.FillTab(tab, version);
     state.EditingEnabled = true;
     host.shown.clear();
   }
@@ -263,8 +263,7 @@ TEST_F(DescriptionTabTest, TheNumberOfEnginesRefreshesThrustThenRefillsTheEngine
     log.push_back("fill " + std::to_string(srcFormat) + (state.EditingEnabled ? " editing" : " opening"));
   };
   Open(kVersionFs98);
-  tabs.FillTab(3, kVersionFs98);
-  EXPECT_EQ(log, std::vector<std::string>{"fill 61 editing"});
+  EXPECT_EQ(log, std::vector<std::string>{"fill 61 opening"});
 
   log.clear();
   d.txtNumEngines.setText("5");
@@ -278,6 +277,7 @@ TEST_F(DescriptionTabTest, ChoosingAPanelSetsTheCodeNameAndReferenceBoxesButNotT
   int pnlCodeRuns = 0;
   tabs.reference().txtPnlCode.onChange = [&] { ++pnlCodeRuns; };
   Open(kVersionFs98);
+  pnlCodeRuns = 0;
   d.cboPnlName.setListIndex(18);
   EXPECT_EQ(doc.PnlCode, 66);
   EXPECT_EQ(d.txtPanelName.text(), "Jet.Light.2  ");
@@ -405,6 +405,17 @@ TEST_F(DescriptionTabTest, Nav2OptionsShowOnlyWithNav2) {
   Open(kVersionFs98);
   EXPECT_FALSE(d.optNav2[0].visible());
   EXPECT_FALSE(d.optNav2[1].visible());
+}
+
+TEST_F(DescriptionTabTest, TheReferenceFillSetsTheThreeFs98OnlyAvionicsBoxes) {
+  doc.Opt0329 = {1, 0, 1};
+  Open(kVersionFs98);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_TRUE(d.chkOpt0329[i].visible()) << i;
+    EXPECT_EQ(d.chkOpt0329[i].value(), doc.Opt0329[i]) << i;
+  }
+  Open(kVersionFs95);
+  for (const CheckBox& c : d.chkOpt0329) EXPECT_FALSE(c.visible()) << c.name();
 }
 
 TEST_F(DescriptionTabTest, AvionicsClicksStoreTheirFields) {
