@@ -103,9 +103,8 @@ std::string PanelName(int version, int row) {
 namespace {
 
 constexpr const char* kSimVerNote =
-    "1.  You cannot change the FS Version with Kelvaro.  Obtain the relevant free Microsoft Wexcraft "
-    "Converter "
-    "program to do this.\r\r"
+    "1.  You cannot change the FS Version with Kelvaro.  Obtain the relevant free Microsoft "
+    "Wexcraft Converter program to do this.\r\r"
     "     (each newer version uses a different file format, more flight parameters,\r"
     "      and different scalars for control inputs and stability).\r";
 constexpr const char* kDriverList =
