@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "support/fs6_file.h"
+#include "support/temp_dir.h"
+
+namespace app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CliRun {
+  int status;
+  std::string out, err;
+};
+
+CliRun Cli(const std::vector<std::string>& args) {
+  std::ostringstream out, err;
+  const int status = RunCommandLine(args, Locale{}, out, err);
+  return {status, out.str(), err.str()};
+}
+
+class EditCommand : public ::testing::Test {
+ protected:
+  void SetUp() override { testing_support::TypicalFs98().writeTo(in_); }
+  std::string Dump(const std::string& path) { return Cli({"--dump", path}).out; }
+  static bool Has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+  }
+
+  testing_support::TempDir dir_;
+  std::string in_ = dir_.file("in.air");
+  std::string out_ = dir_.file("out.air");
+};
+
+TEST_F(EditCommand, ChangesTheDescriptionPageInOrderAndWritesAsSaveWould) {
+  const CliRun r = Cli({"--edit", in_, out_, "txtCraftName=Piper Cub", "chkLandMe=0",
+                        "optNav2(1)=", "txtNumEngines=9", "txtNumEngines=2", "cboPnlName=3"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::string dump = Dump(out_);
+  EXPECT_TRUE(Has(dump, "\"CraftName\": \"Piper Cub\\u0000\"")) << dump.substr(0, 400);
+  EXPECT_TRUE(Has(dump, "\"LandMe\": 0"));
+  EXPECT_TRUE(Has(dump, "\"Nav2\": 0"));
+  EXPECT_TRUE(Has(dump, "\"NumEngines\": 2"));
+  // The out-of-range entry was refused with its message and stored nothing; each box is one line.
+  EXPECT_EQ(r.err, "Kelvaro: Data Error: Valid range for this field is 0 to 4\n");
+  EXPECT_EQ(MessageLine("Kelvaro 98 Error", "Error 99.\r\rYou may"),
+            "Kelvaro 98 Error: Error 99.\\r\\rYou may");
+
+  // Without the changes the document comes out otherwise.
+  ASSERT_EQ(Cli({"--resave", in_, dir_.file("plain.air")}).status, 0);
+  EXPECT_NE(Dump(dir_.file("plain.air")), dump);
+}
+
+TEST_F(EditCommand, RefusesWhatAUserCouldNotDoAndWritesNothing) {
+  struct Case {
+    std::vector<std::string> changes;
+    int status;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {{"txtNoSuch=1"}, 2, "unknown control txtNoSuch"},
+      {{"chkLandMe=5"}, 2, "give 0, 1 or 2"},
+      {{"txtCraftName"}, 2, "is not NAME=VALUE"},
+      {{}, 2, "at least one NAME=VALUE"},
+      {{"txtCraftName=A", "txtFileTitle(1)=B"}, 1, "txtFileTitle(1) cannot be changed now: it is read-only"},
+      {{"cmdHideLocn="}, 1, "cmdHideLocn cannot be changed now: it is hidden"},
+      {{"cmdExit3="}, 1, "left the program"},
+  };
+  for (const Case& k : cases) {
+    std::vector<std::string> args = {"--edit", in_, out_};
+    args.insert(args.end(), k.changes.begin(), k.changes.end());
+    const CliRun r = Cli(args);
+    EXPECT_EQ(r.status, k.status) << k.says;
+    EXPECT_TRUE(Has(r.err, k.says)) << r.err;
+    EXPECT_FALSE(fs::exists(out_)) << k.says;
+  }
+}
+
+TEST_F(EditCommand, ReplacesAnExistingFileOnlyWithForceAndReportsARefusedInput) {
+  ASSERT_EQ(Cli({"--edit", in_, out_, "chkLandMe=0"}).status, 0);
+  const CliRun again = Cli({"--edit", in_, out_, "chkLandMe=1"});
+  EXPECT_EQ(again.status, 1);
+  EXPECT_TRUE(Has(again.err, "--force"));
+  EXPECT_EQ(Cli({"--edit", in_, out_, "--force", "chkLandMe=1"}).status, 0);
+  EXPECT_TRUE(Has(Dump(out_), "\"LandMe\": 1"));
+
+  const std::string bad = dir_.file("bad.air");
+  testing_support::MinimalFs95().i16(0x0311, 7).writeTo(bad);
+  const CliRun refused = Cli({"--edit", bad, dir_.file("x.air"), "chkLandMe=1"});
+  EXPECT_EQ(refused.status, 1);
+  EXPECT_EQ(refused.err.rfind(bad + ": Record Error #6311.", 0), 0u);
+  EXPECT_FALSE(fs::exists(dir_.file("x.air")));
+}
+
+}  // namespace
+}  // namespace app

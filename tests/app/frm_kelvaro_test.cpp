@@ -1,0 +1,268 @@
+#include "app/frm_kelvaro.h"
+
+#include <gtest/gtest.h>
+
+#include "air/messages.h"
+#include "support/fs5_fixture.h"
+#include "support/fs6_file.h"
+#include "support/scripted_host.h"
+#include "support/temp_dir.h"
+#include "support/wexo_file.h"
+
+namespace app {
+namespace {
+
+using editor::Control;
+using testing_support::ScriptedHost;
+
+class MainWindowModel : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fs98_ = dir_.file("cessna.air");
+    testing_support::TypicalFs98().writeTo(fs98_);
+    fs5_ = dir_.file("fs5.air");
+    testing_support::Fs5Fixture fs5(51);
+    Write(fs5_, fs5.bytes());
+    wexo_ = dir_.file("wexo.air");
+    testing_support::WexoFile().writeTo(wexo_);
+    form_.onExit = [this] { ++exits_; };
+  }
+  static void Write(const std::string& path, const testing_support::Bytes& bytes) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::fclose(f);
+  }
+  Control& c(const std::string& name) {
+    Control* found = form_.registry().find(name);
+    EXPECT_NE(found, nullptr) << name;
+    static editor::Label none{"none"};
+    return found != nullptr ? *found : none;
+  }
+  bool shown(const std::string& name) { return c(name).visible(); }
+
+  testing_support::TempDir dir_;
+  std::string fs98_, fs5_, wexo_;
+  ScriptedHost host_;
+  frmKelvaro form_{host_};
+  int exits_ = 0;
+};
+
+constexpr const char* kGroupPanels[] = {"Frame1(4)",   "Frame1(5)",   "framFuelLoc(0)",  "framFuelLoc(1)",
+                                        "Frame1(13)",  "Frame1(14)",  "framUnknownProp", "framUnknownJet",
+                                        "framPropRPM", "framTab4(0)", "framTab4(1)",     "framTab4(2)"};
+constexpr const char* kShowButtons[] = {"cmdShowLocn", "cmdShowSurfaces", "cmdShowEng", "cmdShowScal"};
+constexpr const char* kHideButtons[] = {"cmdHideLocn", "cmdHideSurfaces", "cmdHideEng", "cmdHideScal"};
+constexpr const char* kPrompts[] = {"lblShowLocn", "lblShowSurfaces", "lblShowEng", "lblShowScal"};
+
+TEST_F(MainWindowModel, WithoutACommandLineTheTitleScreenWaitsWithEveryGroupHidden) {
+  form_.Load("");
+  EXPECT_FALSE(shown("SSTab1"));
+  EXPECT_TRUE(shown("cmdAgree"));
+  EXPECT_EQ(form_.form().caption(), "Kelvaro98 - The Kelvaro for FS98");
+  EXPECT_TRUE(host_.dialogs.empty());
+  EXPECT_FALSE(form_.state().EditingEnabled);
+  for (const char* panel : kGroupPanels) EXPECT_FALSE(shown(panel)) << panel;
+  for (int g = 0; g < 4; ++g) {
+    EXPECT_TRUE(shown(kShowButtons[g]));
+    EXPECT_FALSE(shown(kHideButtons[g]));
+    EXPECT_TRUE(shown(kPrompts[g]));
+  }
+
+  host_.openAnswers.push_back(air::ChosenFile{fs98_, "cessna.air"});
+  c("cmdAgree").click();
+  EXPECT_EQ(host_.dialogs.at(0).filter, "Aircraft files (*.air)|*.air|All files (*.*)|*.*");
+  EXPECT_FALSE(shown("cmdAgree"));
+  EXPECT_TRUE(shown("SSTab1"));
+  EXPECT_EQ(form_.form().caption(), "Kelvaro - Editing: CESSNA.AIR");
+  EXPECT_TRUE(form_.state().EditingEnabled);
+  EXPECT_EQ(exits_, 0);
+}
+
+TEST_F(MainWindowModel, ACommandLinePathOpensAtOnceWithoutADialog) {
+  form_.Load(fs98_);
+  EXPECT_TRUE(host_.dialogs.empty());
+  EXPECT_TRUE(shown("SSTab1"));
+  EXPECT_EQ(form_.form().caption(), "Kelvaro - Editing: CESSNA.AIR");
+  EXPECT_FALSE(form_.state().UseCommandLine);
+}
+
+TEST_F(MainWindowModel, AFirstOpenThatFailsOrIsCancelledEndsTheProgram) {
+  const std::string text = dir_.file("notes.txt");
+  Write(text, testing_support::Bytes(2000, 'x'));
+  struct Case {
+    const char* what;
+    std::string commandLine;
+    const char* title;  // the box shown, if any
+  };
+  for (const Case& k : {Case{"refused file", text, "Kelvaro 98 Error"},
+                        Case{"no such file", dir_.file("none.air"), "Kelvaro: Data Error"},
+                        Case{"dialog cancelled", "", nullptr}}) {
+    ScriptedHost host;
+    frmKelvaro form(host);
+    int exits = 0;
+    form.onExit = [&] { ++exits; };
+    form.Load(k.commandLine);
+    if (k.commandLine.empty()) form.cmdAgree.click();
+    EXPECT_TRUE(form.exitRequested()) << k.what;
+    EXPECT_EQ(exits, 1) << k.what;
+    EXPECT_FALSE(form.tabControl().visible()) << k.what;
+    ASSERT_EQ(host.shown.size(), k.title ? 1u : 0u) << k.what;
+    if (k.title) {
+      EXPECT_EQ(host.shown[0].title, k.title) << k.what;
+    }
+  }
+}
+
+TEST_F(MainWindowModel, LaterOpensAndExitsKeepOrLeaveTheWindowAsTheButtonsSay) {
+  form_.Load(fs98_);
+  // A cancelled open from a page keeps the pages, with editing off, and does not end the program.
+  c("cmdOpen3").click();
+  EXPECT_TRUE(shown("SSTab1"));
+  EXPECT_FALSE(form_.state().EditingEnabled);
+  EXPECT_EQ(exits_, 0);
+  host_.openAnswers.push_back(air::ChosenFile{fs5_, "fs5.air"});
+  c("cmdOpen5").click();
+  EXPECT_EQ(form_.form().caption(), "Kelvaro - Editing: FS5.AIR");
+  EXPECT_TRUE(form_.state().EditingEnabled);
+
+  // Every page's Save runs the save flow; the caption keeps the name as chosen and the Description
+  // page shows the new path.
+  const std::string copy = dir_.file("copy.air");
+  host_.saveAnswers.push_back(air::ChosenFile{copy, "copy.air"});
+  c("cmdSave4").click();
+  EXPECT_EQ(form_.form().caption(), "Kelvaro - Editing: copy.air");
+  EXPECT_EQ(host_.shown.back().text, "Modified .AIR file saved as copy.air !!");
+  EXPECT_EQ(static_cast<editor::TextBox&>(c("txtFileName")).text(), copy);
+  EXPECT_EQ(host_.dialogs.back().defaultExt, "air");
+
+  c("cmdExit2").click();
+  EXPECT_EQ(exits_, 1);
+  // Closing the window runs the exit again; the program leaves once.
+  form_.ExitProgram();
+  EXPECT_EQ(exits_, 1);
+}
+
+TEST_F(MainWindowModel, EveryPageHasItsCommandsWithTheirCaptions) {
+  for (int page = 0; page < 6; ++page) {
+    const std::string n = std::to_string(page);
+    EXPECT_EQ(c("cmdOpen" + n).caption(), "&Open .AIR");
+    EXPECT_EQ(c("cmdSave" + n).caption(), "&Save");
+    EXPECT_EQ(c("cmdHelp" + n).caption(), "&Help");
+    EXPECT_EQ(c("cmdExit" + n).caption(), "E&XIT");
+  }
+  EXPECT_EQ(c("cmdPrint").caption(), "&Print");
+  EXPECT_EQ(c("cmdRecalcP(0)").caption(), "Re&calc");
+  EXPECT_EQ(c("cmdSecondary").caption(), "Secondary Aerodynamics (&1100)");
+  const char* captions[] = {"&Description", "&General",       "&Airframe",
+                            "&Engines",     "&Miscellaneous", "&Reference"};
+  for (int page = 0; page < 6; ++page)
+    EXPECT_EQ(form_.tabControl().children().at(page)->caption(), captions[page]);
+  EXPECT_EQ(
+      c("lblShowLocn").caption(),
+      "To view/edit  Fuel Tank, Gear and Ground Scrape locations, click here or on the \"Show Locations\" "
+      "button below");
+}
+
+// Which panels Show brings up, by version.
+TEST_F(MainWindowModel, ShowFollowsTheVersionAndHideTakesTheWholeGroupAway) {
+  struct Case {
+    const char* file;
+    std::vector<std::string> shownPanels;
+  };
+  const std::vector<Case> cases = {
+      {"fs98",
+       {"Frame1(4)", "Frame1(5)", "framFuelLoc(0)", "Frame1(13)", "Frame1(14)", "framUnknownProp",
+        "framUnknownJet", "framPropRPM", "framTab4(0)", "framTab4(1)", "framTab4(2)"}},
+      {"fs5",
+       {"Frame1(4)", "Frame1(5)", "framFuelLoc(0)", "Frame1(13)", "Frame1(14)", "framUnknownProp",
+        "framUnknownJet", "framTab4(0)", "framTab4(1)", "framTab4(2)"}},
+      {"wexo",
+       {"Frame1(4)", "Frame1(5)", "framFuelLoc(1)", "Frame1(13)", "Frame1(14)", "framTab4(0)", "framTab4(1)",
+        "framTab4(2)"}},
+  };
+  for (const Case& k : cases) {
+    ScriptedHost host;
+    frmKelvaro form(host);
+    const std::string path = std::string(k.file) == "fs98"  ? fs98_
+                             : std::string(k.file) == "fs5" ? fs5_
+                                                            : wexo_;
+    form.Load(path);
+    ASSERT_TRUE(form.state().FileLoaded) << k.file;
+    for (PanelGroup g : kPanelGroups) form.ShowGroup(g);
+    for (const char* panel : kGroupPanels) {
+      const bool expected =
+          std::find(k.shownPanels.begin(), k.shownPanels.end(), panel) != k.shownPanels.end();
+      EXPECT_EQ(form.registry().find(panel)->visible(), expected) << k.file << " " << panel;
+    }
+    for (int g = 0; g < 4; ++g) {
+      EXPECT_FALSE(form.registry().find(kShowButtons[g])->visible()) << k.file << " " << kShowButtons[g];
+      EXPECT_TRUE(form.registry().find(kHideButtons[g])->visible()) << k.file << " " << kHideButtons[g];
+    }
+    for (PanelGroup g : kPanelGroups) form.HideGroup(g);
+    for (const char* panel : kGroupPanels)
+      EXPECT_FALSE(form.registry().find(panel)->visible()) << k.file << panel;
+  }
+}
+
+TEST_F(MainWindowModel, APromptShowsItsGroupAndIsSeenOnlyWhileNothingCoversIt) {
+  form_.Load(fs98_);
+  c("lblShowSurfaces").click();
+  EXPECT_TRUE(shown("Frame1(13)"));
+  EXPECT_TRUE(shown("cmdHideSurfaces"));
+  EXPECT_FALSE(shown("cmdShowSurfaces"));
+  EXPECT_FALSE(shown("lblShowSurfaces"));
+  c("cmdHideSurfaces").click();
+  EXPECT_TRUE(shown("lblShowSurfaces"));
+  EXPECT_TRUE(shown("cmdShowSurfaces"));
+}
+
+TEST_F(MainWindowModel, AWexoFileTakesTheScalarsPromptAndButtonsAwayUntilThePromptIsBack) {
+  form_.Load(wexo_);
+  EXPECT_FALSE(shown("lblShowScal"));
+  EXPECT_FALSE(shown("cmdShowScal"));
+  EXPECT_FALSE(shown("cmdHideScal"));
+  // Another kind of file brings the prompt back but not the buttons; the prompt then shows the group.
+  host_.openAnswers.push_back(air::ChosenFile{fs98_, "cessna.air"});
+  c("cmdOpen0").click();
+  EXPECT_TRUE(shown("lblShowScal"));
+  EXPECT_FALSE(shown("cmdShowScal"));
+  EXPECT_FALSE(shown("cmdHideScal"));
+  c("lblShowScal").click();
+  EXPECT_TRUE(shown("framTab4(0)"));
+  EXPECT_TRUE(shown("cmdHideScal"));
+}
+
+TEST_F(MainWindowModel, ChangesByNameReachOnlyWhatAUserCouldReach) {
+  std::string problem;
+  EXPECT_EQ(form_.ChangeControl("txtNoSuch", "1", problem), ChangeOutcome::kUnknownName);
+  form_.Load("");
+  // The pages are not reachable from the title screen.
+  EXPECT_EQ(form_.ChangeControl("txtCraftName", "Piper", problem), ChangeOutcome::kUnreachable);
+  form_.Load(fs98_);
+  struct Case {
+    const char* name;
+    const char* value;
+    ChangeOutcome outcome;
+  };
+  for (const Case& k :
+       {Case{"chkLandMe", "3", ChangeOutcome::kBadValue}, Case{"cboPnlName", "x", ChangeOutcome::kBadValue},
+        Case{"cboPnlName", "999", ChangeOutcome::kBadValue},
+        Case{"cmdShowLocn", "1", ChangeOutcome::kBadValue}, Case{"SSTab1", "", ChangeOutcome::kBadValue},
+        Case{"txtFileTitle(1)", "x", ChangeOutcome::kUnreachable},
+        Case{"cmdHideLocn", "", ChangeOutcome::kUnreachable}, Case{"lblShowLocn", "", ChangeOutcome::kDone},
+        Case{"cmdHideLocn", "", ChangeOutcome::kDone},
+        Case{"txtCraftName", "Piper Cub", ChangeOutcome::kDone}, Case{"chkLandMe", "0", ChangeOutcome::kDone},
+        Case{"optNav2(1)", "", ChangeOutcome::kDone}}) {
+    problem.clear();
+    EXPECT_EQ(form_.ChangeControl(k.name, k.value, problem), k.outcome)
+        << k.name << "=" << k.value << " " << problem;
+    EXPECT_EQ(problem.empty(), k.outcome == ChangeOutcome::kDone) << k.name;
+  }
+  EXPECT_EQ(form_.doc().CraftName.substr(0, 10), std::string("Piper Cub\0", 10));
+  EXPECT_EQ(form_.doc().LandMe, 0);
+  EXPECT_EQ(form_.doc().Nav2, 0);
+  EXPECT_EQ(static_cast<editor::TextBox&>(c("txtFileTitle(3)")).text(), "Piper Cub");
+}
+
+}  // namespace
+}  // namespace app

@@ -1,0 +1,214 @@
+#include "gui/form_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTest>
+#include <memory>
+
+namespace gui {
+namespace {
+
+using namespace editor;
+
+// A small form with one control of each kind. `txtSpan` has a rule that derives `txtChord`, as the
+// field rules do; every event counts its runs.
+struct Form {
+  Page page{"tabTest"};
+  Frame frame{"Frame1(0)"};
+  TextBox txtSpan{"txtSpan"}, txtChord{"txtChord"}, txtNotes{"txtNotes"};
+  CheckBox chkCanard{"chkCanard"};
+  ControlGroup<OptionButton, 2> optGear{"optGear"};
+  ComboBox cboPanel{"cboPanel"};
+  Label lblNote{"lblNote"};
+  Button cmdGo{"cmdGo"};
+  int spanChanges = 0, chordChanges = 0, notesChanges = 0, checkClicks = 0, optionClicks = 0, listClicks = 0,
+      noteClicks = 0, goClicks = 0;
+
+  Form() {
+    page.place(frame, {0, 0});
+    frame.setCaption("Main Wing Design");
+    frame.place(txtSpan, {0, 0});
+    frame.place(txtChord, {1, 0});
+    frame.place(txtNotes, {2, 0});
+    frame.place(chkCanard, {3, 0});
+    frame.place(optGear[0], {4, 0});
+    frame.place(optGear[1], {4, 1});
+    frame.place(cboPanel, {5, 0});
+    frame.place(lblNote, {6, 0});
+    frame.place(cmdGo, {7, 0});
+    txtNotes.multiLine = true;
+    txtSpan.onChange = [this] {
+      ++spanChanges;
+      txtChord.setText(txtSpan.text() + "/6");
+    };
+    txtChord.onChange = [this] { ++chordChanges; };
+    txtNotes.onChange = [this] { ++notesChanges; };
+    chkCanard.setCaption("Canard");
+    chkCanard.onClick = [this] { ++checkClicks; };
+    optGear[0].setCaption("Fixed");
+    optGear[1].setCaption("Retractable");
+    for (auto& o : optGear) o.onClick = [this] { ++optionClicks; };
+    cboPanel.addItem("Cessna");
+    cboPanel.addItem("Learjet");
+    cboPanel.onClick = [this] { ++listClicks; };
+    lblNote.setCaption("(click here for notes)");
+    lblNote.onClick = [this] { ++noteClicks; };
+    cmdGo.setCaption("&Go");
+    cmdGo.onClick = [this] { ++goClicks; };
+  }
+};
+
+class Renderer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    root_.reset(renderer_.Render(form_.page));
+    root_->show();
+  }
+  template <class W>
+  W* widget(const char* name) {
+    W* w = root_->findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+  }
+
+  Form form_;
+  FormRenderer renderer_;
+  std::unique_ptr<QWidget> root_;
+};
+
+TEST_F(Renderer, TypingStoresOneChangePerKeystrokeAndTheRulesResultShows) {
+  auto* span = widget<QLineEdit>("txtSpan");
+  QTest::keyClicks(span, "36");
+  EXPECT_EQ(form_.txtSpan.text(), "36");
+  // One change per keystroke, and the derived box ran its own rule once for each, not again when
+  // its widget was brought up to date.
+  EXPECT_EQ(form_.spanChanges, 2);
+  EXPECT_EQ(form_.chordChanges, 2);
+  EXPECT_EQ(widget<QLineEdit>("txtChord")->text(), "36/6");
+  EXPECT_EQ(span->text(), "36");
+
+  // A change made by code reaches the widget and fires the rule once, with no echo back.
+  form_.txtSpan.setText("40");
+  EXPECT_EQ(span->text(), "40");
+  EXPECT_EQ(form_.spanChanges, 3);
+  EXPECT_EQ(form_.chordChanges, 3);
+}
+
+TEST_F(Renderer, MultiLineBoxesKeepTheDocumentsLineBreaks) {
+  auto* notes = widget<QPlainTextEdit>("txtNotes");
+  form_.txtNotes.setText("Cruise 140 kts\r\nStall 48 kts");
+  EXPECT_EQ(notes->toPlainText(), "Cruise 140 kts\nStall 48 kts");
+  EXPECT_EQ(form_.notesChanges, 1);
+  notes->moveCursor(QTextCursor::End);
+  QTest::keyClick(notes, Qt::Key_Return);
+  QTest::keyClicks(notes, "X");
+  EXPECT_EQ(form_.txtNotes.text(), "Cruise 140 kts\r\nStall 48 kts\r\nX");
+  EXPECT_EQ(form_.notesChanges, 3);
+}
+
+TEST_F(Renderer, TextsAreWindows1252BytesInTheModel) {
+  form_.txtSpan.setText("Caf\xe9 \x80");
+  auto* span = widget<QLineEdit>("txtSpan");
+  EXPECT_EQ(span->text(), QString::fromUtf8("Café €"));
+  span->clear();
+  // Typed characters beyond ASCII, as a keyboard delivers them.
+  for (const QString& c : {QString::fromUtf8("Ü"), QString::fromUtf8("™")}) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c);
+    QApplication::sendEvent(span, &press);
+  }
+  EXPECT_EQ(form_.txtSpan.text(), "\xdc\x99");
+}
+
+TEST_F(Renderer, ClicksOnChecksOptionsListsLabelsAndButtonsRunTheirRulesOnce) {
+  // On the indicator: a wide cell leaves the middle of the widget empty.
+  const auto clickIndicator = [](QAbstractButton* b) {
+    QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+  };
+  auto* check = widget<QCheckBox>("chkCanard");
+  clickIndicator(check);
+  EXPECT_EQ(form_.chkCanard.value(), CheckBox::kChecked);
+  clickIndicator(check);
+  EXPECT_EQ(form_.chkCanard.value(), CheckBox::kUnchecked);
+  EXPECT_EQ(form_.checkClicks, 2);
+  // Only a rule makes a box grey; the widget shows it without a click of its own.
+  form_.chkCanard.setValue(CheckBox::kGrayed);
+  EXPECT_EQ(check->checkState(), Qt::PartiallyChecked);
+  EXPECT_EQ(form_.checkClicks, 3);
+  clickIndicator(check);
+  EXPECT_EQ(form_.chkCanard.value(), CheckBox::kChecked);
+
+  auto* gear0 = widget<QRadioButton>("optGear(0)");
+  auto* gear1 = widget<QRadioButton>("optGear(1)");
+  clickIndicator(gear1);
+  EXPECT_TRUE(form_.optGear[1].value());
+  clickIndicator(gear0);
+  EXPECT_TRUE(form_.optGear[0].value());
+  EXPECT_FALSE(form_.optGear[1].value());
+  EXPECT_FALSE(gear1->isChecked());
+  // Clicking the chosen option again changes nothing and stays chosen.
+  clickIndicator(gear0);
+  EXPECT_TRUE(gear0->isChecked());
+  EXPECT_EQ(form_.optionClicks, 2);
+
+  auto* list = widget<QComboBox>("cboPanel");
+  list->activated(1);  // what a choice in the drop-down delivers
+  EXPECT_EQ(form_.cboPanel.listIndex(), 1);
+  form_.cboPanel.setListIndex(0);
+  EXPECT_EQ(list->currentIndex(), 0);
+  EXPECT_EQ(form_.listClicks, 2);
+
+  QTest::mouseClick(widget<QLabel>("lblNote"), Qt::LeftButton);
+  EXPECT_EQ(form_.noteClicks, 1);
+  QTest::mouseClick(widget<QPushButton>("cmdGo"), Qt::LeftButton);
+  EXPECT_EQ(form_.goClicks, 1);
+}
+
+TEST_F(Renderer, VisibilityEnablingCaptionsAndColoursFollowTheModel) {
+  auto* chord = widget<QLineEdit>("txtChord");
+  form_.txtChord.setVisible(false);
+  EXPECT_FALSE(chord->isVisibleTo(root_.get()));
+  form_.txtChord.setVisible(true);
+  form_.txtChord.setEnabled(false);
+  EXPECT_TRUE(chord->isVisibleTo(root_.get()));
+  EXPECT_FALSE(chord->isEnabled());
+  form_.txtChord.readOnly = true;
+  form_.txtChord.setForeColor(colors::kRed);
+  EXPECT_TRUE(chord->isReadOnly());
+  EXPECT_EQ(chord->palette().color(QPalette::Text), QColor(192, 0, 0));
+  form_.cmdGo.setCaption("&Stop");
+  EXPECT_EQ(widget<QPushButton>("cmdGo")->text(), "&Stop");
+}
+
+TEST(RendererTabs, PagesOfAContainerBecomeTabsThatShowAndHide) {
+  Frame tabControl{"SSTab1"};
+  Page first{"tabFirst"}, second{"tabSecond"};
+  first.setCaption("&Description");
+  second.setCaption("&General");
+  tabControl.place(first, {0, 0});
+  tabControl.place(second, {0, 1});
+  FormRenderer renderer;
+  std::unique_ptr<QWidget> w(renderer.Render(tabControl));
+  auto* tabs = qobject_cast<QTabWidget*>(w.get());
+  ASSERT_NE(tabs, nullptr);
+  EXPECT_EQ(tabs->objectName(), "SSTab1");
+  ASSERT_EQ(tabs->count(), 2);
+  EXPECT_EQ(tabs->tabText(0), "&Description");
+  EXPECT_EQ(tabs->tabText(1), "&General");
+  second.setVisible(false);
+  EXPECT_FALSE(tabs->isTabVisible(1));
+  tabControl.setVisible(false);
+  EXPECT_TRUE(tabs->isHidden());
+}
+
+}  // namespace
+}  // namespace gui
