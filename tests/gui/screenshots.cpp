@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(KELVARO_SCREENSHOT_DIR);
   QDir().mkpath(folder);
-  const std::string fixtures = (std::filesystem::temp_directory_path() / "kelvaro-screenshots").string();
+  // The aircraft stay beside their pictures, to be opened in the window as well.
+  const std::string fixtures = (folder + "/aircraft").toStdString();
   std::filesystem::create_directories(fixtures);
 
   {
@@ -113,7 +114,6 @@ int main(int argc, char** argv) {
     for (const auto& m : host.shown)
       std::printf("%s: message %s: %s\n", a.name, m.title.c_str(), m.text.c_str());
   }
-  std::filesystem::remove_all(fixtures);
   std::printf("Screenshots in %s\n", qPrintable(QDir(folder).absolutePath()));
   return problems == 0 ? 0 : 1;
 }
