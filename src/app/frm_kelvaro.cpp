@@ -193,8 +193,9 @@ void frmKelvaro::BuildGroup(PanelGroup id, int page, editor::Button& show, edito
       containers.push_back(panel->parent());
   for (std::size_t i = 0; i < containers.size(); ++i) {
     Control* container = containers[i];
-    auto prompt =
-        std::make_unique<Prompt>(containers.size() == 1 ? promptName : editor::MemberName(promptName, i));
+    // The Engines prompts are a group of their own, one per engine panel.
+    const bool numbered = id == PanelGroup::kEngineStats;
+    auto prompt = std::make_unique<Prompt>(numbered ? editor::MemberName(promptName, i) : promptName);
     int top = INT_MAX, left = INT_MAX, bottom = 0, right = 0;
     for (Control* panel : g.panels) {
       if (panel->parent() != container) continue;

@@ -349,7 +349,8 @@ void FormRenderer::Sync(Control& c) {
         int width = box.maxLength > 0 ? metrics.averageCharWidth() * std::min(box.maxLength, 48) : 0;
         if (box.readOnly)
           width = std::max(width, std::min(metrics.horizontalAdvance(text), metrics.averageCharWidth() * 64));
-        if (width > 0) line->setMinimumWidth(width + 14);
+        // Only ever wider, so that the page does not shift while values change.
+        if (width + 14 > line->minimumWidth()) line->setMinimumWidth(width + 14);
         if (line->text() != text) line->setText(text);
         line->setReadOnly(box.readOnly);
         line->setAlignment(Alignment(box.alignment));

@@ -52,7 +52,7 @@ constexpr const char* kGroupPanels[] = {"Frame1(4)",   "Frame1(5)",   "framFuelL
                                         "framPropRPM", "framTab4(0)", "framTab4(1)",     "framTab4(2)"};
 constexpr const char* kShowButtons[] = {"cmdShowLocn", "cmdShowSurfaces", "cmdShowEng", "cmdShowScal"};
 constexpr const char* kHideButtons[] = {"cmdHideLocn", "cmdHideSurfaces", "cmdHideEng", "cmdHideScal"};
-constexpr const char* kPrompts[] = {"lblShowLocn", "lblShowSurfaces", "lblShowEng", "lblShowScal"};
+constexpr const char* kPrompts[] = {"lblShowLocn", "lblShowSurfaces", "lblShowEng(0)", "lblShowScal"};
 
 TEST_F(MainWindowModel, WithoutACommandLineTheTitleScreenWaitsWithEveryGroupHidden) {
   form_.Load("");
