@@ -35,7 +35,7 @@ class TitleScreen : public QWidget {
 }  // namespace
 
 MainWindow::MainWindow(editor::Control& form, editor::Control& tabControl, std::function<void()> onClose)
-    : form_(form), onClose_(std::move(onClose)) {
+    : form_(form), tabControl_(tabControl), onClose_(std::move(onClose)) {
   auto* stack = new QStackedLayout(this);
   stack->setStackingMode(QStackedLayout::StackAll);
 

@@ -32,8 +32,12 @@ class MainWindow : public QWidget, private editor::ControlObserver {
 
  private:
   void ControlChanged(editor::Control& control) override;
+  // Grows the window to show the largest page whole, as far as the screen allows.
+  void FitPages();
 
   editor::Control& form_;
+  editor::Control& tabControl_;
+  bool fitted_ = false;
   std::function<void()> onClose_;
   FormRenderer renderer_;
   QWidget* title_ = nullptr;
