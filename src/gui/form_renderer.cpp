@@ -311,11 +311,16 @@ void FormRenderer::Sync(Control& c) {
 
   switch (c.kind()) {
     case ControlKind::kPage:
-      break;
     case ControlKind::kFrame:
       if (auto* group = qobject_cast<QGroupBox*>(w)) {
         group->setTitle(caption);
         palette.setColor(QPalette::WindowText, Colour(c.foreColor(), QPalette::WindowText));
+      }
+      // A panel of its own colour; by default it shows what lies behind it.
+      if (qobject_cast<QTabWidget*>(w) == nullptr) {
+        w->setAutoFillBackground(!c.backColor().system);
+        if (!c.backColor().system)
+          palette.setColor(QPalette::Window, Colour(c.backColor(), QPalette::Window));
       }
       break;
     case ControlKind::kLabel: {
@@ -408,6 +413,7 @@ void FormRenderer::Sync(Control& c) {
     case ControlKind::kButton:
       static_cast<QPushButton*>(w)->setText(caption);
       palette.setColor(QPalette::ButtonText, Colour(c.foreColor(), QPalette::ButtonText));
+      palette.setColor(QPalette::Button, Colour(c.backColor(), QPalette::Button));
       break;
   }
   w->setPalette(palette);
