@@ -47,23 +47,22 @@ frmKelvaro::frmKelvaro(air::Host& host)
   BuildCommands();
 
   BuildGroup(
-      PanelGroup::kLocations, kGeneral, cmdShowLocn, cmdHideLocn,
+      PanelGroup::kLocations, cmdShowLocn, cmdHideLocn,
       {"Frame1(4)", "Frame1(5)", "framFuelLoc(0)", "framFuelLoc(1)"}, "lblShowLocn",
       "To view/edit  Fuel Tank, Gear and Ground Scrape locations, click here or on the \"Show Locations\" "
       "button below");
   BuildGroup(
-      PanelGroup::kSurfaces, kAirframe, cmdShowSurfaces, cmdHideSurfaces, {"Frame1(13)", "Frame1(14)"},
+      PanelGroup::kSurfaces, cmdShowSurfaces, cmdHideSurfaces, {"Frame1(13)", "Frame1(14)"},
       "lblShowSurfaces",
       "To view/edit  the Primary and Secondary Control Surface locations and associated stability factors, "
       "click here or on the \"Show\" button below");
   BuildGroup(
-      PanelGroup::kEngineStats, kEngines, cmdShowEng, cmdHideEng,
-      {"framUnknownProp", "framUnknownJet", "framPropRPM"}, "lblShowEng",
+      PanelGroup::kEngineStats, cmdShowEng, cmdHideEng, {"framUnknownProp", "framUnknownJet", "framPropRPM"},
+      "lblShowEng",
       "To view/edit  engine parameters with (as yet) unknown usage, click here or on the \"Show\" button "
       "opposite");
-  BuildGroup(PanelGroup::kScalars, kMiscellaneous, cmdShowScal, cmdHideScal,
-             {"framTab4(0)", "framTab4(1)", "framTab4(2)"}, "lblShowScal",
-             "Click here to edit Template Scalars");
+  BuildGroup(PanelGroup::kScalars, cmdShowScal, cmdHideScal, {"framTab4(0)", "framTab4(1)", "framTab4(2)"},
+             "lblShowScal", "Click here to edit Template Scalars");
   cmdShowLocn.setCaption("Show Locations");
   cmdHideLocn.setCaption("Hide Locations");
 }
@@ -76,9 +75,8 @@ frmKelvaro::~frmKelvaro() {
 void frmKelvaro::BuildTitleScreen() {
   form_.setCaption(kStartCaption);
   lblTitle.setCaption(
-      "A utility for viewing and editing the airframe and engine dynamics of all aircraft designed for MS "
-      "Flight "
-      "Simulator versions 5.0 thru 6.1 (FS98) and/or WEXO");
+      "A utility for viewing and editing the airframe and engine dynamics of all aircraft designed for "
+      "MS Flight Simulator versions 5.0 thru 6.1 (FS98) and/or WEXO");
   lblTitle.alignment = editor::Align::kCenter;
   lblTitle.setForeColor(editor::colors::kWhite);
   lblVersion.setCaption("Kelvaro98 Version 1.4a   5 Feb 1998.");
@@ -170,11 +168,10 @@ void frmKelvaro::BuildCommands() {
   }
 }
 
-void frmKelvaro::BuildGroup(PanelGroup id, int page, editor::Button& show, editor::Button& hide,
+void frmKelvaro::BuildGroup(PanelGroup id, editor::Button& show, editor::Button& hide,
                             const std::vector<std::string>& panelNames, const std::string& promptName,
                             const std::string& promptText) {
   Group& g = group(id);
-  g.page = page;
   g.show = &show;
   g.hide = &hide;
   show.setCaption("Show");

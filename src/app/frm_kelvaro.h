@@ -116,7 +116,6 @@ class frmKelvaro : public air::FlowFrontend, private editor::ControlObserver {
     explicit Prompt(std::string name) : label(std::move(name)) {}
   };
   struct Group {
-    int page = 0;
     editor::Button* show = nullptr;
     editor::Button* hide = nullptr;
     std::vector<editor::Control*> panels;
@@ -127,7 +126,7 @@ class frmKelvaro : public air::FlowFrontend, private editor::ControlObserver {
   void Agree();
   void BuildTitleScreen();
   void BuildCommands();
-  void BuildGroup(PanelGroup id, int page, editor::Button& show, editor::Button& hide,
+  void BuildGroup(PanelGroup id, editor::Button& show, editor::Button& hide,
                   const std::vector<std::string>& panelNames, const std::string& promptName,
                   const std::string& promptText);
   Group& group(PanelGroup id) { return groups_[static_cast<std::size_t>(id)]; }
