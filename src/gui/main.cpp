@@ -20,9 +20,10 @@ int main(int argc, char** argv) {
     return app::RunCommandLine(args, gui::SystemLocale(), std::cout, std::cerr);
 
   QApplication application(argc, argv);
-  // The start-up path is the whole argument text, as one line.
+  // The start-up path is the whole argument text, as one line, once Qt has taken its own options
+  // (-style and the like) out of it.
   std::string commandLine;
-  for (std::size_t i = 0; i < args.size(); ++i) commandLine += (i > 0 ? " " : "") + args[i];
+  for (int i = 1; i < argc; ++i) commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
 
   gui::QtHost host;
   app::frmKelvaro form(host);
