@@ -111,8 +111,10 @@ TEST(QtHost, TheSaveDialogProposesTheNameAddsTheExtensionAndLeavesTheOverwriteQu
   EXPECT_FALSE(asksOverwrite);
 
   WhenModal([](QWidget* w) { static_cast<QDialog*>(w)->reject(); });
-  EXPECT_FALSE(
-      host.ChooseOpenFile({.filter = "Aircraft files (*.air)|*.air|All files (*.*)|*.*"}).has_value());
+  EXPECT_FALSE(host.ChooseOpenFile({.filter = "Aircraft files (*.air)|*.air|All files (*.*)|*.*",
+                                    .presetName = "",
+                                    .defaultExt = ""})
+                   .has_value());
 }
 
 }  // namespace
