@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedLayout>
@@ -36,6 +38,7 @@ class TitleScreen : public QWidget {
 
 MainWindow::MainWindow(editor::Control& form, editor::Control& tabControl, std::function<void()> onClose)
     : form_(form), tabControl_(tabControl), onClose_(std::move(onClose)) {
+  setWindowIcon(QIcon(QPixmap::fromImage(WindowIconPicture())));
   auto* stack = new QStackedLayout(this);
   stack->setStackingMode(QStackedLayout::StackAll);
 

@@ -95,11 +95,11 @@ void Runway(QPainter& p) {
   }
 }
 
-// A high-wing single in side view, nose to the right, about 210 units long.
-void Aircraft(QPainter& p) {
+// A high-wing single in side view, nose to the right, about 220 units long at scale 1.
+void Aircraft(QPainter& p, QPointF at, double scale) {
   p.save();
-  p.translate(440 * sx, 138 * sy);
-  p.scale(su, su);
+  p.translate(at);
+  p.scale(scale, scale);
   p.rotate(-7);
   const QColor body(20, 28, 44, 235);
   p.setBrush(body);
@@ -194,8 +194,24 @@ QImage TitlePicture(QSize size) {
   Cloud(p, 250 * sx, 200 * sy, 0.7 * su);
   Hills(p);
   Runway(p);
-  Aircraft(p);
+  Aircraft(p, QPointF(440 * sx, 138 * sy), su);
   Shade(p);
+  return image;
+}
+
+QImage WindowIconPicture() {
+  constexpr int kSide = 64;
+  QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  QLinearGradient sky(0, 0, 0, kSide);
+  sky.setColorAt(0.0, QColor(22, 44, 84));
+  sky.setColorAt(1.0, QColor(150, 170, 190));
+  p.setPen(Qt::NoPen);
+  p.setBrush(sky);
+  p.drawRoundedRect(QRectF(1, 1, kSide - 2, kSide - 2), 10, 10);
+  Aircraft(p, QPointF(kSide / 2.0 + 1, kSide / 2.0 + 4), 0.25);
   return image;
 }
 

@@ -13,4 +13,7 @@ inline constexpr int kTitlePictureHeight = 437;
 // Drawn for `size`: the scene stretches to it, the aircraft keeps its proportions.
 QImage TitlePicture(QSize size = QSize(kTitlePictureWidth, kTitlePictureHeight));
 
+// The same aircraft on a square of sky, for the window's icon.
+QImage WindowIconPicture();
+
 }  // namespace gui
