@@ -80,7 +80,21 @@ int main(int argc, char** argv) {
   const std::vector<Aircraft> aircraft = {
       {"fs95", [] { return testing_support::MinimalFs95().bytes(); }},
       {"fs98", [] { return testing_support::TypicalFs98().bytes(); }},
-      {"fs5", [] { return testing_support::Fs5Fixture(51).bytes(); }},
+      {"fs5",
+       [] {
+         // The patterned fixture with readable texts where a person reads them.
+         testing_support::Fs5Fixture f(51);
+         const auto fixed = [](std::string text, std::size_t length) {
+           text.resize(length, ' ');
+           return text;
+         };
+         const std::string description = "A four-seat high-wing single for the FS5.1 tests.";
+         f.file.mainText(42, fixed(std::string("Cessna 182 (FS5)") + '\0', 30));
+         f.file.mainText(72, fixed(std::string("c182") + '\0', 28));
+         f.file.mainU8(f.blocks.description, static_cast<uint8_t>(description.size()));
+         f.file.mainText(f.blocks.description + 1, fixed(description + '\0', 255));
+         return f.bytes();
+       }},
       {"wexo", [] { return testing_support::WexoFile().bytes(); }},
   };
   for (const Aircraft& a : aircraft) {
