@@ -102,11 +102,11 @@ struct Change {
 
 int Edit(const std::string& in, const std::string& outPath, bool force, const std::vector<Change>& changes,
          const Locale& locale, std::ostream& err) {
-  const auto file = std::make_unique<OpenedFile>("", locale);
-  // Every name and value is checked before anything is opened or written.
+  // Every name and value is checked, on a window with no file, before anything is opened or written.
+  const auto blank = std::make_unique<OpenedFile>("", locale);
   for (const Change& c : changes) {
     std::string problem;
-    if (file->form.CheckChange(c.name, c.value, problem) != ChangeOutcome::kDone) return Usage(err, problem);
+    if (blank->form.CheckChange(c.name, c.value, problem) != ChangeOutcome::kDone) return Usage(err, problem);
   }
   if (!force && air::FileExists(outPath)) {
     err << outPath << ": exists; give --force to replace it\n";
