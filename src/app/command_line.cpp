@@ -27,6 +27,23 @@ constexpr const char* kUsage =
     "  kelvaro98 --help | --version\n"
     "Exit status: 0 success, 1 a file was refused or not written, 2 a usage error.\n";
 
+// The --check line without its "FILE: " prefix, for the file the window model opened last.
+std::string Verdict(const frmKelvaro& form) {
+  const air::OpenResult& result = form.lastOpen();
+  switch (result.outcome) {
+    case air::OpenOutcome::kOpened:
+      return "OK " + air::VersionText(form.doc().Version);
+    case air::OpenOutcome::kCannotOpen:
+      return "cannot open: " + result.message;
+    default:
+      return result.message;
+  }
+}
+
+bool Opened(const frmKelvaro& form) {
+  return form.lastOpen().outcome == air::OpenOutcome::kOpened;
+}
+
 // One file opened as the window opens it at start-up (the six fills with editing disabled), with
 // its own fresh document and window model.
 struct OpenedFile {
@@ -35,20 +52,8 @@ struct OpenedFile {
 
   OpenedFile(const std::string& path, const Locale& locale) : host(locale), form(host) { form.Load(path); }
 
-  const air::OpenResult& result() const { return form.lastOpen(); }
-  bool opened() const { return result().outcome == air::OpenOutcome::kOpened; }
-
-  // The --check line without its "FILE: " prefix.
-  std::string verdict() const {
-    switch (result().outcome) {
-      case air::OpenOutcome::kOpened:
-        return "OK " + air::VersionText(form.doc().Version);
-      case air::OpenOutcome::kCannotOpen:
-        return "cannot open: " + result().message;
-      default:
-        return result().message;
-    }
-  }
+  bool opened() const { return Opened(form); }
+  std::string verdict() const { return Verdict(form); }
 };
 
 int Usage(std::ostream& err, const std::string& problem) {
@@ -57,11 +62,17 @@ int Usage(std::ostream& err, const std::string& problem) {
 }
 
 int Check(const std::vector<std::string>& files, const Locale& locale, std::ostream& out) {
+  // One window model serves the whole list: building it costs more than opening a file. Each file
+  // starts from a fresh document and program state, so no line depends on the file before it.
+  HeadlessHost host(locale);
+  const auto form = std::make_unique<frmKelvaro>(host);
   int status = 0;
   for (const std::string& path : files) {
-    const auto file = std::make_unique<OpenedFile>(path, locale);
-    out << path << ": " << file->verdict() << '\n';
-    if (!file->opened()) status = 1;
+    form->doc() = air::Aircraft{};
+    form->state() = air::ProgramState{};
+    form->Load(path);
+    out << path << ": " << Verdict(*form) << '\n';
+    if (!Opened(*form)) status = 1;
   }
   return status;
 }

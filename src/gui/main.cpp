@@ -23,7 +23,10 @@ int main(int argc, char** argv) {
   // The start-up path is the whole argument text, as one line, once Qt has taken its own options
   // (-style and the like) out of it.
   std::string commandLine;
-  for (int i = 1; i < argc; ++i) commandLine += (i > 1 ? " " : "") + std::string(argv[i]);
+  for (int i = 1; i < argc; ++i) {
+    if (i > 1) commandLine += ' ';
+    commandLine += argv[i];
+  }
 
   gui::QtHost host;
   app::frmKelvaro form(host);
