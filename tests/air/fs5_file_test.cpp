@@ -1,11 +1,8 @@
 #include "air/fs5_file.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "air/messages.h"
@@ -13,6 +10,7 @@
 #include "app/command_line.h"
 #include "support/fs5_fixture.h"
 #include "support/scripted_host.h"
+#include "support/temp_dir.h"
 
 namespace air {
 namespace {
@@ -43,19 +41,7 @@ std::string Slice(const Bytes& b, std::size_t from, std::size_t n) {
 
 class Fs5Test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("kelvaro-fs5-" + std::to_string(::getpid()) + "-" +
-                                        ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  std::string Put(const std::string& name, const Bytes& bytes) {
-    const std::string path = (dir_ / name).string();
-    std::ofstream(path, std::ios::binary | std::ios::trunc)
-        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return path;
-  }
+  std::string Put(const std::string& name, const Bytes& bytes) { return dir_.put(name, bytes); }
 
   // Runs the open flow's detection and container-header reader on `bytes`, then the FS5 reader.
   // A fresh document unless `keepDocument`: the open flow overwrites the previous file's in place.
@@ -72,7 +58,7 @@ class Fs5Test : public ::testing::Test {
   Aircraft& doc() { return session.doc; }
   Bytes Write(const std::string& title = kFs5FixtureTitle) { return WriteFs5File(doc(), title); }
 
-  fs::path dir_;
+  testing_support::TempDir dir_;
   ScriptedHost host;
   AirSession session{host};
 };
@@ -427,11 +413,9 @@ TEST_F(Fs5Test, TheCommandLineChecksAndResavesFs5Files) {
   EXPECT_EQ(out.str(), good + ": OK FS5.0 (non-WEXO)\n" + bad +
                            ": Record Error #5007. There was a problem reading the AIR file you selected.\n");
 
-  const std::string saved = (dir_ / kFs5FixtureTitle).string();
+  const std::string saved = dir_.file(kFs5FixtureTitle);
   EXPECT_EQ(app::RunCommandLine({"--resave", good, saved}, {}, out, err), 0) << err.str();
-  std::ifstream in(saved, std::ios::binary);
-  const Bytes written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_EQ(written, Fs5Fixture(49, 54).bytes());
+  EXPECT_EQ(testing_support::TempDir::read(saved), Fs5Fixture(49, 54).bytes());
 }
 
 }  // namespace

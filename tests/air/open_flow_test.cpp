@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <filesystem>
 
 #include "air/messages.h"
@@ -25,9 +26,7 @@ class OpenFlow : public ::testing::Test {
   void SetUp() override { session.SetFrontend(&frontend); }
 
   std::string Put(const std::string& name, const std::vector<uint8_t>& bytes) {
-    const std::string path = dir_.file(name);
-    Fs6File().rawBytes(bytes).writeTo(path);
-    return path;
+    return dir_.put(name, bytes);
   }
 
   OpenResult OpenFromCommandLine(const std::string& path) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -90,7 +91,8 @@ TEST_F(SaveFlow, AnExistingFileIsReplacedOnlyAfterYes) {
   session.SaveAirFile();
   EXPECT_NE(Contents(source_), before);
   EXPECT_EQ(host.shown.back().text, "Modified .AIR file saved as cessna.air !!");
-  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1) << "no temporary left";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_.path()), fs::directory_iterator()), 1)
+      << "no temporary left";
 }
 
 TEST_F(SaveFlow, ACancelledDialogSavesNothing) {

@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
 
 #include "air/session.h"
 #include "support/scripted_host.h"
+#include "support/temp_dir.h"
 #include "support/wexo_file.h"
 
 namespace air {
@@ -22,6 +21,7 @@ using testing_support::WexoTestScramble;
 
 // One fixture file opened from the command line, as at start-up.
 struct Opened {
+  testing_support::TempDir dir;
   testing_support::ScriptedHost host;
   AirSession session{host};
   OpenResult result;
@@ -29,21 +29,9 @@ struct Opened {
   bool ok() const { return result.outcome == OpenOutcome::kOpened; }
 };
 
-std::string FixturePath() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const auto dir = std::filesystem::temp_directory_path() / "kelvaro_wexo_tests";
-  std::filesystem::create_directories(dir);
-  return (dir / (std::string(info->name()) + ".air")).string();
-}
-
 std::unique_ptr<Opened> Open(const Bytes& bytes) {
-  const std::string path = FixturePath();
-  {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  }
   auto o = std::make_unique<Opened>();
-  o->session.state.CommandLine = path;
+  o->session.state.CommandLine = o->dir.put("wexo.air", bytes);
   o->session.state.UseCommandLine = true;
   o->result = o->session.OpenAirFile();
   return o;

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "app/command_line.h"
+#include "support/temp_dir.h"
 #include "support/wexo_file.h"
 
 namespace app {
@@ -14,19 +14,6 @@ namespace {
 
 using testing_support::Bytes;
 using testing_support::WexoFile;
-
-std::filesystem::path Folder() {
-  const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-  const auto dir = std::filesystem::temp_directory_path() / "kelvaro_wexo_cli" / info->name();
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir;
-}
-
-Bytes ReadBytes(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(in), {});
-}
 
 struct CliRun {
   int status;
@@ -41,10 +28,10 @@ CliRun Command(const std::vector<std::string>& args) {
 }
 
 TEST(WexoCommandLine, CheckGivesOneLinePerFile) {
-  const auto dir = Folder();
-  const std::string good = (dir / "good.air").string();
-  const std::string bad = (dir / "bad.air").string();
-  const std::string panel = (dir / "panel.air").string();
+  const testing_support::TempDir dir;
+  const std::string good = (dir.path() / "good.air").string();
+  const std::string bad = (dir.path() / "bad.air").string();
+  const std::string panel = (dir.path() / "panel.air").string();
   WexoFile().writeTo(good);
   WexoFile().extra({1}, 1, 7).writeTo(bad);
   WexoFile().word(40, 10).writeTo(panel);
@@ -60,8 +47,8 @@ TEST(WexoCommandLine, CheckGivesOneLinePerFile) {
 }
 
 TEST(WexoCommandLine, DumpShowsTheTemplateFieldsAndRawBlocks) {
-  const auto dir = Folder();
-  const std::string path = (dir / "dump.air").string();
+  const testing_support::TempDir dir;
+  const std::string path = (dir.path() / "dump.air").string();
   // A second block of 60 bytes brings the file to 1000 bytes; the tail is the two bytes after it.
   WexoFile()
       .word(32, 1)
@@ -83,9 +70,9 @@ TEST(WexoCommandLine, DumpShowsTheTemplateFieldsAndRawBlocks) {
 }
 
 TEST(WexoCommandLine, ResaveWritesTheSameFile) {
-  const auto dir = Folder();
-  const auto in = dir / "in.air";
-  const auto out = dir / "out.air";
+  const testing_support::TempDir dir;
+  const auto in = dir.path() / "in.air";
+  const auto out = dir.path() / "out.air";
   WexoFile()
       .word(32, 3)
       .word(72, 31000)
@@ -95,14 +82,14 @@ TEST(WexoCommandLine, ResaveWritesTheSameFile) {
       .writeTo(in.string());
   const CliRun r = Command({"--resave", in.string(), out.string()});
   ASSERT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(ReadBytes(out), ReadBytes(in));
+  EXPECT_EQ(testing_support::TempDir::read(out), testing_support::TempDir::read(in));
 
-  const auto refused = dir / "refused.air";
+  const auto refused = dir.path() / "refused.air";
   WexoFile().marker(0).writeTo(refused.string());
-  const CliRun no = Command({"--resave", refused.string(), (dir / "never.air").string()});
+  const CliRun no = Command({"--resave", refused.string(), (dir.path() / "never.air").string()});
   EXPECT_EQ(no.status, 1);
   EXPECT_NE(no.err.find("Record Error #9001."), std::string::npos);
-  EXPECT_FALSE(std::filesystem::exists(dir / "never.air"));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "never.air"));
 }
 
 }  // namespace
