@@ -87,8 +87,15 @@ int Dump(const std::string& path, const Locale& locale, std::ostream& out, std::
   return 0;
 }
 
-int Resave(const std::string& in, const std::string& outPath, bool force, const Locale& locale,
-           std::ostream& err) {
+struct Change {
+  std::string name;
+  std::string value;
+};
+
+// Opens IN as the window does, makes each change in order as a user would, and writes OUT as the
+// Save button would. An existing OUT is replaced only with --force.
+int OpenChangeAndWrite(const std::string& in, const std::string& outPath, bool force,
+                       const std::vector<Change>& changes, const Locale& locale, std::ostream& err) {
   if (!force && air::FileExists(outPath)) {
     err << outPath << ": exists; give --force to replace it\n";
     return 1;
@@ -98,6 +105,19 @@ int Resave(const std::string& in, const std::string& outPath, bool force, const 
     err << in << ": " << file->verdict() << '\n';
     return 1;
   }
+  // From here on every message box is a line on stderr, as the user would have seen it.
+  file->host.SetEcho(&err);
+  for (const Change& c : changes) {
+    std::string problem;
+    if (file->form.ChangeControl(c.name, c.value, problem) != ChangeOutcome::kDone) {
+      err << "kelvaro98: " << problem << "; " << outPath << " not written\n";
+      return 1;
+    }
+    if (file->form.exitRequested()) {
+      err << "kelvaro98: " << c.name << " left the program; " << outPath << " not written\n";
+      return 1;
+    }
+  }
   std::string reason;
   if (!file->form.session().WriteAirFile(outPath, air::FileTitleOf(outPath), reason)) {
     err << outPath << ": cannot write: " << reason << '\n';
@@ -105,11 +125,6 @@ int Resave(const std::string& in, const std::string& outPath, bool force, const 
   }
   return 0;
 }
-
-struct Change {
-  std::string name;
-  std::string value;
-};
 
 int Edit(const std::string& in, const std::string& outPath, bool force, const std::vector<Change>& changes,
          const Locale& locale, std::ostream& err) {
@@ -119,34 +134,7 @@ int Edit(const std::string& in, const std::string& outPath, bool force, const st
     std::string problem;
     if (blank->form.CheckChange(c.name, c.value, problem) != ChangeOutcome::kDone) return Usage(err, problem);
   }
-  if (!force && air::FileExists(outPath)) {
-    err << outPath << ": exists; give --force to replace it\n";
-    return 1;
-  }
-  const auto edited = std::make_unique<OpenedFile>(in, locale);
-  if (!edited->opened()) {
-    err << in << ": " << edited->verdict() << '\n';
-    return 1;
-  }
-  // From here on every message box is a line on stderr, as the user would have seen it.
-  edited->host.SetEcho(&err);
-  for (const Change& c : changes) {
-    std::string problem;
-    if (edited->form.ChangeControl(c.name, c.value, problem) != ChangeOutcome::kDone) {
-      err << "kelvaro98: " << problem << "; " << outPath << " not written\n";
-      return 1;
-    }
-    if (edited->form.exitRequested()) {
-      err << "kelvaro98: " << c.name << " left the program; " << outPath << " not written\n";
-      return 1;
-    }
-  }
-  std::string reason;
-  if (!edited->form.session().WriteAirFile(outPath, air::FileTitleOf(outPath), reason)) {
-    err << outPath << ": cannot write: " << reason << '\n';
-    return 1;
-  }
-  return 0;
+  return OpenChangeAndWrite(in, outPath, force, changes, locale, err);
 }
 
 }  // namespace
@@ -186,7 +174,7 @@ int RunCommandLine(const std::vector<std::string>& args, const Locale& locale, s
         paths.push_back(a);
     }
     if (paths.size() != 2) return Usage(err, "--resave needs IN and OUT");
-    return Resave(paths[0], paths[1], force, locale, err);
+    return OpenChangeAndWrite(paths[0], paths[1], force, {}, locale, err);
   }
   if (command == "--edit") {
     bool force = false;
