@@ -32,20 +32,21 @@ void AirSession::FillTab(int tab) {
 
 bool AirSession::ChooseAndOpenFile(const std::string& path) {
   openFailure_.clear();
+  ChosenFile chosen{path, FileTitleOf(path)};
   if (path.empty()) {
-    const auto chosen = host_.ChooseOpenFile({.filter = kAirOpenFilter, .presetName = "", .defaultExt = ""});
-    if (!chosen) return false;
-    state.AirFilePath = chosen->path;
-    state.AirFileTitle = chosen->title;
-  } else {
-    state.AirFilePath = path;
-    state.AirFileTitle = FileTitleOf(path);
+    const auto answer = host_.ChooseOpenFile({.filter = kAirOpenFilter, .presetName = "", .defaultExt = ""});
+    if (!answer) return false;
+    chosen = *answer;
   }
+  // A file that cannot be read leaves the current file's name in place, as the document is too.
   std::string reason;
-  if (!ReadWholeFile(state.AirFilePath, file_, reason)) {
+  if (!ReadWholeFile(chosen.path, file_, reason)) {
     openFailure_ = reason;
+    openFailurePath_ = chosen.path;
     return false;
   }
+  state.AirFilePath = chosen.path;
+  state.AirFileTitle = chosen.title;
   state.FileLoaded = true;
   doc.AirFileLength = Saturate<int32_t>(static_cast<int64_t>(file_.size()));
   const ByteView view(file_);
@@ -124,7 +125,7 @@ OpenResult AirSession::OpenAirFile() {
   state.EditingEnabled = false;
   if (!ok) {
     if (openFailure_.empty()) return {OpenOutcome::kCancelled, ""};
-    state.MessageText = "The file " + state.AirFilePath + " cannot be opened: " + openFailure_ + ".";
+    state.MessageText = "The file " + openFailurePath_ + " cannot be opened: " + openFailure_ + ".";
     ShowDataError(host_, state.MessageText);
     return {OpenOutcome::kCannotOpen, openFailure_};
   }

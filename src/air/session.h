@@ -80,9 +80,10 @@ class AirSession {
 
   Host& host_;
   FlowFrontend* frontend_ = nullptr;
-  std::vector<uint8_t> file_;  // the open file, from ChooseAndOpenFile until the reader has finished
-  std::string openFailure_;
-  int64_t readOffset_ = 0;  // where the container-header reader stopped
+  std::vector<uint8_t> file_;    // the open file, from ChooseAndOpenFile until the reader has finished
+  std::string openFailure_;      // why the chosen file could not be read
+  std::string openFailurePath_;  // and which file it was
+  int64_t readOffset_ = 0;       // where the container-header reader stopped
 };
 
 // The file name after the last folder separator of a path.

@@ -186,6 +186,15 @@ TEST_F(OpenFlow, AFileThatCannotBeReadIsReportedAndNotOpened) {
   EXPECT_FALSE(session.state.FileLoaded);
   ASSERT_EQ(host.shown.size(), 1u);
   EXPECT_EQ(host.shown[0].title, "Kelvaro: Data Error");
+  EXPECT_EQ(host.shown[0].text,
+            "The file " + dir_.file("missing.air") + " cannot be opened: No such file or directory.");
+
+  // The open file keeps its name when another one cannot be read.
+  ASSERT_EQ(OpenFromCommandLine(Put("kept.air", MinimalFs95().bytes())).outcome, OpenOutcome::kOpened);
+  host.openAnswers.push_back(ChosenFile{dir_.file("gone.air"), "gone.air"});
+  EXPECT_EQ(session.OpenAirFile().outcome, OpenOutcome::kCannotOpen);
+  EXPECT_EQ(session.state.AirFileTitle, "kept.air");
+  EXPECT_TRUE(session.state.FileLoaded);
 
   EXPECT_EQ(OpenFromCommandLine(dir_.path().string()).outcome, OpenOutcome::kCannotOpen);
 }
