@@ -170,7 +170,7 @@ void DescriptionTab::layOut() {
   label(frameDesignedFor, lblPnlName, "Panel Code:", {6, 0});
   put(frameDesignedFor, cboPnlName, {6, 1}).hasTextPart = true;
 
-  // The two specification panels share one place; the fill shows at most one.
+  // The two "Performance Specs" panels share one place; the fill shows at most one.
   frame(page_, framF6Perf, "Performance Specs", {2, 3, 1, 3});
   label(framF6Perf, lblF6PerfSpec, "Specification:", {0, 0});
   put(framF6Perf, txtF6PerfSpec, {1, 0}).multiLine = true;

@@ -1,5 +1,5 @@
 // The Description page: what file is open and what aircraft it holds, the simulator it was made
-// for, the panel, the performance specification and the FS6 avionics options.
+// for, the panel, the performance figures and the FS6 avionics options.
 #pragma once
 
 #include <array>

@@ -32,7 +32,7 @@ class WexoFile {
   // The plain template.
   std::array<int16_t, 262> tpl{};
   WexoFile& word(std::size_t index, int16_t v);
-  // Line i of the performance specification, two characters per word from word 102 + 20 i.
+  // Line i of the performance text (PerfSpec), two characters per word from word 102 + 20 i.
   WexoFile& perfLine(std::size_t line, const std::string& text);
 
   WexoFile& entry(int i, int16_t id, uint16_t offset, int16_t flag = 0);
