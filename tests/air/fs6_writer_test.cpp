@@ -50,7 +50,7 @@ std::vector<int32_t> Ids(const std::vector<Written>& records) {
 // Every record of the stream in the writer's order, with the FS95 payload lengths.
 Fs6File Fs95InWriterOrder() {
   Fs6File f;
-  f.text(0x0001, std::string("Plane\0", 6)).text(0x0002, "Desc").text(0x0003, "Spec").text(0x0004, "N1");
+  f.text(0x0001, std::string("Plane\0", 6)).text(0x0002, "Desc").text(0x0003, "Cruise").text(0x0004, "N1");
   f.text(0x0101, "cplx").text(0x0100, "Sim1");
   f.record(0x0301, Payload(12).i16(0, 1).i32(6, -4000));
   f.record(0x0302, Payload(12).i16(0, -1).i16(2, 100));
