@@ -10,21 +10,17 @@
 #include <vector>
 
 #include "air/session.h"
+#include "app/panel_groups.h"
 #include "editor/controls.h"
+#include "editor/modal_forms.h"
 #include "editor/tabs.h"
 
 namespace app {
 
-// The show/hide groups: locations (General), control surfaces (Airframe), engine statistics
-// (Engines), scalars (Miscellaneous).
-enum class PanelGroup { kLocations, kSurfaces, kEngineStats, kScalars };
-inline constexpr std::array<PanelGroup, 4> kPanelGroups = {PanelGroup::kLocations, PanelGroup::kSurfaces,
-                                                           PanelGroup::kEngineStats, PanelGroup::kScalars};
-
 // What a change by name came to.
 enum class ChangeOutcome { kDone, kUnknownName, kBadValue, kUnreachable };
 
-class frmKelvaro : public air::FlowFrontend, private editor::ControlObserver {
+class frmKelvaro : public air::FlowFrontend {
  public:
   explicit frmKelvaro(air::Host& host);
   ~frmKelvaro() override;
@@ -47,6 +43,8 @@ class frmKelvaro : public air::FlowFrontend, private editor::ControlObserver {
   const air::Aircraft& doc() const { return session_.doc; }
   air::ProgramState& state() { return session_.state; }
   editor::Tabs& tabs() { return tabs_; }
+  // The secondary windows open over this one.
+  editor::ModalForms& modals() { return modals_; }
   // How the last open attempt ended.
   const air::OpenResult& lastOpen() const { return lastOpen_; }
 
@@ -62,7 +60,7 @@ class frmKelvaro : public air::FlowFrontend, private editor::ControlObserver {
   // `value` as its whole new text, a check box the state 0, 1 or 2, a list the row number from 0; an
   // option button, a button and a clickable label are clicked (empty `value`). Refused, with a
   // reason in `problem`, when the name is unknown, the value does not fit the control, or the user
-  // could not reach the control now (hidden, disabled or read-only).
+  // could not reach the control now (hidden, disabled, read-only, or behind an open secondary window).
   ChangeOutcome ChangeControl(const std::string& name, const std::string& value, std::string& problem);
   // The same test without making the change: whether `name` exists and `value` fits its kind.
   ChangeOutcome CheckChange(const std::string& name, const std::string& value, std::string& problem) const;
@@ -108,36 +106,17 @@ class frmKelvaro : public air::FlowFrontend, private editor::ControlObserver {
   editor::Button cmdShowScal{"cmdShowScal"}, cmdHideScal{"cmdHideScal"};
 
  private:
-  // A prompt of a group: the text in the space its panels take within one container, seen only
-  // while no panel of the group covers it.
-  struct Prompt {
-    editor::Label label;
-    std::vector<editor::Control*> covers;
-    explicit Prompt(std::string name) : label(std::move(name)) {}
-  };
-  struct Group {
-    editor::Button* show = nullptr;
-    editor::Button* hide = nullptr;
-    std::vector<editor::Control*> panels;
-    std::vector<std::unique_ptr<Prompt>> prompts;
-    bool linkShown = true;  // the Miscellaneous fill takes the scalars prompt away for WEXO files
-  };
-
   void Agree();
   void BuildTitleScreen();
   void BuildCommands();
-  void BuildGroup(PanelGroup id, editor::Button& show, editor::Button& hide,
-                  const std::vector<std::string>& panelNames, const std::string& promptName,
-                  const std::string& promptText);
-  Group& group(PanelGroup id) { return groups_[static_cast<std::size_t>(id)]; }
-  void RefreshPrompts(Group& g);
-  void ControlChanged(editor::Control& control) override;
+  void BuildGroups();
   editor::Control* Find(const std::string& name) const;
 
   air::AirSession session_;
   editor::Tabs tabs_;
   editor::ControlRegistry registry_;
-  std::array<Group, 4> groups_;
+  PanelGroups groups_{registry_, session_.doc.Version};
+  editor::ModalForms modals_;
   air::OpenResult lastOpen_;
   bool exitRequested_ = false;
 };

@@ -1,6 +1,9 @@
-// The Airframe page. So far: the title copy and the panels of its show/hide group.
+// The Airframe page: the title copy and the panels of its show/hide group.
 #pragma once
 
+#include <vector>
+
+#include "editor/group_panel.h"
 #include "editor/tab_page.h"
 
 namespace editor {
@@ -13,7 +16,10 @@ class AirframeTab : public TabPage {
     frame(page_, frameFixed, "Fixed Surfaces", {1, 0});
     frame(page_, framePrimary, "Primary Control Surfaces", {1, 1});
   }
-  void FillTab2(int /*srcFormat*/) {}
+  void FillTab2(int srcFormat) { FillRows(srcFormat); }
+
+  // The control surfaces group.
+  std::vector<GroupPanel> surfacePanels() { return {{&frameFixed}, {&framePrimary}}; }
 
   TextBox txtFileTitle{MemberName("txtFileTitle", 2)};
   Frame frameFixed{MemberName("Frame1", 13)};

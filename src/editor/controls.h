@@ -95,6 +95,12 @@ class Control {
     if (onDblClick) onDblClick();
   }
 
+  // A user's input given as text, as the command line gives it: what is wrong with `value` for this
+  // kind of control (empty when it fits), and the change itself, through the control's own entry
+  // point (empty when made, else why it could not be).
+  virtual std::string inputProblem(const std::string& /*value*/) const { return name_ + " takes no input"; }
+  virtual std::string input(const std::string& value) { return inputProblem(value); }
+
   void addObserver(ControlObserver* o) { observers_.push_back(o); }
   void removeObserver(ControlObserver* o) { std::erase(observers_, o); }
 
@@ -128,6 +134,9 @@ class Control {
 class Page : public Control {
  public:
   explicit Page(std::string name) : Control(ControlKind::kPage, std::move(name)) {}
+  // A form's own answer to the close control of its window (its Back or EXIT command); a form
+  // without one stays open.
+  std::function<void()> onCloseRequest;
 };
 
 class Frame : public Control {
@@ -135,16 +144,38 @@ class Frame : public Control {
   explicit Frame(std::string name) : Control(ControlKind::kFrame, std::move(name)) {}
 };
 
+// The input of controls that are clicked: no value.
+inline std::string ClickProblem(const std::string& name, const std::string& value) {
+  return value.empty() ? std::string() : name + " is clicked: give no value";
+}
+
 class Label : public Control {
  public:
   explicit Label(std::string name) : Control(ControlKind::kLabel, std::move(name)) {}
   Align alignment = Align::kLeft;
   bool bold = false;
+
+  // Only a label with a click rule takes input: a click.
+  std::string inputProblem(const std::string& value) const override {
+    if (!onClick) return name() + " is a label and takes no input";
+    return ClickProblem(name(), value);
+  }
+  std::string input(const std::string& value) override {
+    std::string problem = inputProblem(value);
+    if (problem.empty()) click();
+    return problem;
+  }
 };
 
 class Button : public Control {
  public:
   explicit Button(std::string name) : Control(ControlKind::kButton, std::move(name)) {}
+  std::string inputProblem(const std::string& value) const override { return ClickProblem(name(), value); }
+  std::string input(const std::string& value) override {
+    std::string problem = inputProblem(value);
+    if (problem.empty()) click();
+    return problem;
+  }
 };
 
 class TextBox : public Control {
@@ -157,6 +188,13 @@ class TextBox : public Control {
     if (assign(text_, t) && onChange) onChange();
   }
   std::function<void()> onChange;
+
+  // The whole new text in one change, as a paste gives it.
+  std::string inputProblem(const std::string&) const override { return {}; }
+  std::string input(const std::string& value) override {
+    setText(value);
+    return {};
+  }
 
   bool readOnly = false;
   Align alignment = Align::kLeft;
@@ -178,6 +216,17 @@ class CheckBox : public Control {
     if (assign(value_, v)) click();
   }
 
+  // The new state: 0, 1 or 2.
+  std::string inputProblem(const std::string& value) const override {
+    if (value == "0" || value == "1" || value == "2") return {};
+    return name() + " is a check box: give 0, 1 or 2";
+  }
+  std::string input(const std::string& value) override {
+    std::string problem = inputProblem(value);
+    if (problem.empty()) setValue(value[0] - '0');
+    return problem;
+  }
+
  private:
   int value_ = kUnchecked;
 };
@@ -191,6 +240,14 @@ class OptionButton : public Control {
   // Setting true clears the other options of the same group and fires onClick; setting false fires nothing.
   void setValue(bool v);
   std::string group;
+
+  // A click chooses it.
+  std::string inputProblem(const std::string& value) const override { return ClickProblem(name(), value); }
+  std::string input(const std::string& value) override {
+    std::string problem = inputProblem(value);
+    if (problem.empty()) setValue(true);
+    return problem;
+  }
 
  private:
   void clearSilently() { assign(value_, false); }
@@ -227,7 +284,33 @@ class ComboBox : public Control {
   std::function<void()> onChange;
   bool hasTextPart = false;
 
+  // The row chosen, numbered from 0.
+  std::string inputProblem(const std::string& value) const override {
+    if (RowOf(value) >= 0) return {};
+    return name() + " is a list: give the row number from 0";
+  }
+  std::string input(const std::string& value) override {
+    std::string problem = inputProblem(value);
+    if (!problem.empty()) return problem;
+    const int row = RowOf(value);
+    if (row >= static_cast<int>(items_.size()))
+      return name() + " has " + std::to_string(items_.size()) + " rows";
+    setListIndex(row);
+    return {};
+  }
+
  private:
+  // Up to nine digits and nothing else; -1 for any other text.
+  static int RowOf(const std::string& value) {
+    if (value.empty() || value.size() > 9) return -1;
+    int row = 0;
+    for (char c : value) {
+      if (c < '0' || c > '9') return -1;
+      row = row * 10 + (c - '0');
+    }
+    return row;
+  }
+
   std::vector<std::string> items_;
   int listIndex_ = -1;
   std::string text_;
@@ -277,6 +360,10 @@ template <class T, std::size_t N>
 class ControlGroup {
  public:
   explicit ControlGroup(const std::string& base) : ControlGroup(base, std::make_index_sequence<N>{}) {}
+  // Members that differ in more than their names: member i is `make(i, name)`.
+  template <class Make>
+  ControlGroup(const std::string& base, Make make)
+      : ControlGroup(base, make, std::make_index_sequence<N>{}) {}
   T& operator[](std::size_t i) { return items_[i]; }
   const T& operator[](std::size_t i) const { return items_[i]; }
   static constexpr std::size_t size() { return N; }
@@ -288,6 +375,9 @@ class ControlGroup {
  private:
   template <std::size_t... I>
   ControlGroup(const std::string& base, std::index_sequence<I...>) : items_{T(MemberName(base, I))...} {}
+  template <class Make, std::size_t... I>
+  ControlGroup(const std::string& base, Make& make, std::index_sequence<I...>)
+      : items_{make(I, MemberName(base, I))...} {}
   std::array<T, N> items_;
 };
 

@@ -115,91 +115,68 @@ constexpr const char* kDriverList =
 constexpr const char* kNameTooLong = "Maximum length in FS5 and WEXO is 29 characters";
 constexpr const char* kDescriptionTooLong = "Maximum length in FS5 and WEXO is 254 characters";
 
-// A stored text as a box shows it: up to its first zero character.
-std::string Shown(const std::string& stored) {
-  return stored.substr(0, stored.find('\0'));
-}
-
-// Removes trailing space characters only.
-std::string TrimRight(std::string text) {
-  text.erase(text.find_last_not_of(' ') + 1);
-  return text;
-}
-
-void ReadOnlyIdentification(TextBox& box) {
-  box.readOnly = true;
-  box.alignment = Align::kCenter;
-  box.setForeColor(colors::kGreen);
-}
-
 }  // namespace
 
-DescriptionTab::DescriptionTab(EditorContext ctx, ControlRegistry& registry, DescriptionLinks links)
-    : TabPage(ctx, registry, "tabDescription", "&Description"), links_(std::move(links)) {
+DescriptionTab::DescriptionTab(EditorContext ctx, ControlRegistry& registry, TabCalls& calls,
+                               DescriptionLinks links)
+    : TabPage(ctx, registry, "tabDescription", "&Description"), calls_(calls), links_(std::move(links)) {
   layOut();
   attachRules();
 }
 
+TextSpec DescriptionTab::PerfSpecLine(std::size_t i) {
+  return {.at = {&framWEXOPerf, {static_cast<int>(i), 1}},
+          .caption = "Spec " + std::to_string(i + 1) + ":",
+          .versions = kWexo,
+          .panelShows = true,
+          .maxLength = 40,
+          .shows = [this, i] { return doc().PerfSpec[i].str(); },
+          .rule = [this, i](const std::string& t) { doc().PerfSpec[i] = t; }};
+}
+
+CheckSpec DescriptionTab::AutoPilotBox(std::size_t i) {
+  static constexpr int32_t air::Aircraft::*kFields[] = {&air::Aircraft::AutoPilot, &air::Aircraft::ApVsHold,
+                                                        &air::Aircraft::ApAutoThrottle};
+  static const char* const kCaptions[] = {"AutoPilot:", "VS Hold:", "VS Opt:"};
+  return {.at = {&frameAvionics, {0, 1 + static_cast<int>(i)}},
+          .caption = kCaptions[i],
+          .field = kFields[i],
+          .versions = kByPage};
+}
+
+CheckSpec DescriptionTab::SelNavBox(std::size_t i) {
+  static const char* const kCaptions[] = {"Nav1:", "Nav2:", "OMI:"};
+  static constexpr Cell kCells[] = {{2, 0}, {2, 1}, {2, 4}};
+  if (i == 2)
+    return {.at = {&frameAvionics, kCells[i]},
+            .caption = kCaptions[i],
+            .field = &air::Aircraft::SelNavOmi,
+            .versions = kFs98};
+  return {.at = {&frameAvionics, kCells[i]}, .caption = kCaptions[i], .field = {&air::Aircraft::SelNav, i}};
+}
+
+CheckSpec DescriptionTab::Opt0329Box(std::size_t i) {
+  static const char* const kCaptions[] = {"AirSpd Hold:", "Mach Hold:", "AutoThrott:"};
+  static constexpr Cell kCells[] = {{1, 2}, {1, 3}, {1, 1}};
+  return {.at = {&frameAvionics, kCells[i]},
+          .caption = kCaptions[i],
+          .field = {&air::Aircraft::Opt0329, i},
+          .versions = kByPage};
+}
+
 void DescriptionTab::layOut() {
-  label(page_, lblFileName, "File Name:", {0, 0});
-  ReadOnlyIdentification(put(page_, txtFileName, {0, 1, 1, 3}));
-  label(page_, lblFileLen, "Size:", {0, 4});
-  ReadOnlyIdentification(put(page_, txtFileLen, {0, 5}));
-
   frame(page_, frameAircraft, "Aircraft", {1, 0, 1, 6});
-  label(frameAircraft, lblCraftName, "Name:", {0, 0});
-  put(frameAircraft, txtCraftName, {0, 1});
-  label(frameAircraft, lblDescription, "Description:", {1, 0});
-  put(frameAircraft, txtDescription, {1, 1}).multiLine = true;
-
   frame(page_, frameDesignedFor, "Designed for:", {2, 0, 1, 3});
-  label(frameDesignedFor, lblSimVer, "FS Version:", {0, 0});
-  ReadOnlyIdentification(put(frameDesignedFor, txtSimVer, {0, 1}));
-  label(frameDesignedFor, lblSimName, "Simulator:", {1, 0});
-  ReadOnlyIdentification(put(frameDesignedFor, txtSimName, {1, 1}));
-  label(frameDesignedFor, lblFlightModel, "Flight Model:", {2, 0});
-  ReadOnlyIdentification(put(frameDesignedFor, txtFlightModel, {2, 1}));
-  label(frameDesignedFor, lblEngModel, "Engine Type:", {3, 0});
-  ReadOnlyIdentification(put(frameDesignedFor, txtEngModel, {3, 1}));
-  label(frameDesignedFor, lblNumEngines, "Engines", {4, 0});
-  put(frameDesignedFor, txtNumEngines, {4, 1});
-  txtNumEngines.setForeColor(colors::kGreen);
-  txtNumEngines.alignment = Align::kRight;
-  label(frameDesignedFor, lblPanelName, "Panel Type:", {5, 0});
-  ReadOnlyIdentification(put(frameDesignedFor, txtPanelName, {5, 1}));
   label(frameDesignedFor, lblPnlName, "Panel Code:", {6, 0});
   put(frameDesignedFor, cboPnlName, {6, 1}).hasTextPart = true;
 
   // The two "Performance Specs" panels share one place; the fill shows at most one.
   frame(page_, framF6Perf, "Performance Specs", {2, 3, 1, 3});
   label(framF6Perf, lblF6PerfSpec, "Specification:", {0, 0});
-  put(framF6Perf, txtF6PerfSpec, {1, 0}).multiLine = true;
   frame(page_, framWEXOPerf, "Performance Specs", {2, 3, 1, 3});
-  for (std::size_t i = 0; i < txtPerfSpec.size(); ++i) {
-    const int row = static_cast<int>(i);
-    label(framWEXOPerf, lblPerfSpec[i], "Spec " + std::to_string(i + 1) + ":", {row, 0});
-    put(framWEXOPerf, txtPerfSpec[i], {row, 1}).maxLength = 40;
-  }
   label(framWEXOPerf, lblPerfSpecNote, "(max 40 chars per line)", {8, 1});
 
   frame(page_, frameAvionics, "Avionics Options", {3, 0, 1, 6});
-  const auto box = [this](CheckBox& c, const char* caption, Cell cell) {
-    c.setCaption(caption);
-    c.setForeColor(colors::kDarkBlue);
-    put(frameAvionics, c, cell);
-  };
-  box(chkLandMe, "Land Me:", {0, 0});
-  box(chkAutoPilot[0], "AutoPilot:", {0, 1});
-  box(chkAutoPilot[1], "VS Hold:", {0, 2});
-  box(chkAutoPilot[2], "VS Opt:", {0, 3});
-  put(frameAvionics, txtVS_ROC, {0, 4}).alignment = Align::kRight;
-  txtVS_ROC.setForeColor(colors::kBlue);
-  label(frameAvionics, lblFpm, "fpm", {0, 5});
-  box(chkOpt0329[2], "AutoThrott:", {1, 1});
-  box(chkOpt0329[0], "AirSpd Hold:", {1, 2});
-  box(chkOpt0329[1], "Mach Hold:", {1, 3});
-  box(chkSelNav[0], "Nav1:", {2, 0});
-  box(chkSelNav[1], "Nav2:", {2, 1});
   const char* navCaptions[] = {"VOR/OBI", "RMI/HSI"};
   for (std::size_t i = 0; i < optNav2.size(); ++i) {
     optNav2[i].setCaption(navCaptions[i]);
@@ -207,34 +184,12 @@ void DescriptionTab::layOut() {
     optNav2[i].group = "Nav2";
     put(frameAvionics, optNav2[i], {2, 2 + static_cast<int>(i)});
   }
-  box(chkSelNav[2], "OMI:", {2, 4});
 }
 
 void DescriptionTab::attachRules() {
-  air::Aircraft& doc = ctx_.doc;
-  text(txtCraftName, [this](const std::string& t) { craftNameChanged(t); });
-  text(txtDescription, [this](const std::string& t) { descriptionChanged(t); });
-  text(txtF6PerfSpec, [this](const std::string& t) { ctx_.doc.F6PerfSpec = TrimRight(t) + '\0'; });
-  for (std::size_t i = 0; i < txtPerfSpec.size(); ++i) {
-    text(txtPerfSpec[i], [this, i](const std::string& t) { ctx_.doc.PerfSpec[i] = t; });
-  }
-  numeric(txtNumEngines, {.lo = 0, .hi = 4, .store = whole16(doc.NumEngines), .after = [this] {
-                            if (links_.afterNumEngines) links_.afterNumEngines();
-                          }});
   list(cboPnlName, [this](int row) { panelChosen(row); });
-  numeric(txtVS_ROC, {.lo = 0, .hi = 32767, .store = scaled32(doc.VS_ROC, 65536)});
-
-  check(chkLandMe, doc.LandMe);
-  check(chkAutoPilot[0], doc.AutoPilot);
-  check(chkAutoPilot[1], doc.ApVsHold);
-  check(chkAutoPilot[2], doc.ApAutoThrottle);
-  check(chkSelNav[0], doc.SelNav[0]);
-  check(chkSelNav[1], doc.SelNav[1]);
-  check(chkSelNav[2], doc.SelNavOmi);
-  for (std::size_t i = 0; i < chkOpt0329.size(); ++i) check(chkOpt0329[i], doc.Opt0329[i]);
-  option(optNav2[0], doc.Nav2, int32_t{1});
-  option(optNav2[1], doc.Nav2, int32_t{0});
-
+  option(optNav2[0], ctx_.doc.Nav2, int32_t{1});
+  option(optNav2[1], ctx_.doc.Nav2, int32_t{0});
   clickWhileEditing(txtSimVer, [this] {
     ctx_.state.MessageText = kSimVerNote;
     air::ShowStatus(ctx_.host, ctx_.state.MessageText);
@@ -245,97 +200,77 @@ void DescriptionTab::attachRules() {
   };
 }
 
-void DescriptionTab::FillTab0(int srcFormat) {
-  air::Aircraft& doc = ctx_.doc;
-  const bool fs6 = srcFormat > air::kVersionWexo;
-  const bool wexo = srcFormat == air::kVersionWexo;
-
+bool DescriptionTab::fillPanelList() {
   cboPnlName.clear();
-  for (const std::string& entry : description::PanelList(srcFormat)) cboPnlName.addItem(entry);
-
-  txtFileName.setText(ctx_.state.AirFilePath);
-  txtFileLen.setText(format(doc.AirFileLength, "#,##0") + " bytes");
-  txtSimVer.setText("??");
-  txtSimVer.setText(air::VersionText(srcFormat));
-  txtSimName.setText(Shown(fs6 ? doc.SimName : doc.Fs5SimName.str()));
-  txtNumEngines.setText(std::to_string(doc.NumEngines));
-  const std::string name = Shown(fs6 ? doc.CraftName : doc.Fs5CraftName.str());
-  txtCraftName.setText(name);
-  setTitleCopies(name);
-  txtDescription.setText(Shown(fs6 ? doc.Description : doc.Fs5Description.str()));
-
-  if (fs6) txtF6PerfSpec.setText(Shown(doc.F6PerfSpec));
-  if (wexo) {
-    for (std::size_t i = 0; i < txtPerfSpec.size(); ++i) txtPerfSpec[i].setText(doc.PerfSpec[i].str());
-  }
-  framF6Perf.setVisible(fs6);
-  framWEXOPerf.setVisible(wexo);
-
-  if (!wexo) {
-    doc.PnlIndex = air::DerivePanelIndex(doc);
-    if (doc.PnlCode < 48 || doc.PnlCode > 72) {
-      // Only an FS98 file gets here. Nothing of the previous file may stay on show or be stored back
-      // by a click, so the rest of the page says "error" and the avionics panel goes.
-      txtFlightModel.setText(description::FlightModelName(doc.PnlIndex));
-      txtEngModel.setText("");
-      txtPanelName.setText("");
-      frameAvionics.setVisible(false);
-      return;
-    }
-  }
-  txtFlightModel.setText(description::FlightModelName(doc.PnlIndex));
-  txtEngModel.setText(description::EngineTypeName(doc.EngineType));
-  const int row = wexo ? doc.PnlIndex : doc.PnlCode - 48;
-  cboPnlName.setListIndex(row);  // a row the 9-entry list lacks stays unchosen
-  txtPanelName.setText(description::PanelName(srcFormat, row));
-  fillAvionics(srcFormat);
+  for (const std::string& entry : description::PanelList(doc().Version)) cboPnlName.addItem(entry);
+  return true;
 }
 
-void DescriptionTab::fillAvionics(int version) {
-  const air::Aircraft& doc = ctx_.doc;
-  if (version < air::kVersionFs95) {
-    frameAvionics.setVisible(false);
-    return;
-  }
-  frameAvionics.setVisible(true);
-  FillCheck(chkLandMe, doc.LandMe);
+bool DescriptionTab::showPerfSpecPanels() {
+  framF6Perf.setVisible(fs6());
+  framWEXOPerf.setVisible(doc().Version == air::kVersionWexo);
+  return true;
+}
 
+bool DescriptionTab::derivePanelIndex() {
+  air::Aircraft& a = doc();
+  if (a.Version == air::kVersionWexo) return true;
+  a.PnlIndex = air::DerivePanelIndex(a);
+  if (a.PnlCode >= 48 && a.PnlCode <= 72) return true;
+  // Only an FS98 file gets here. Nothing of the previous file may stay on show or be stored back by a
+  // click, so the rest of the page says "error" and the avionics panel goes.
+  txtFlightModel.setText(description::FlightModelName(a.PnlIndex));
+  txtEngModel.setText("");
+  txtPanelName.setText("");
+  frameAvionics.setVisible(false);
+  return false;
+}
+
+int DescriptionTab::panelRowOf() const {
+  const air::Aircraft& a = ctx_.doc;
+  return a.Version == air::kVersionWexo ? a.PnlIndex : a.PnlCode - 48;
+}
+
+bool DescriptionTab::showAvionicsPanel() {
+  const bool fs6Avionics = doc().Version >= air::kVersionFs95;
+  frameAvionics.setVisible(fs6Avionics);
+  return fs6Avionics;
+}
+
+bool DescriptionTab::fillAutopilot() {
+  const air::Aircraft& a = doc();
   for (CheckBox& c : chkAutoPilot) c.setEnabled(false);
   chkAutoPilot[1].setVisible(false);
   chkAutoPilot[2].setVisible(false);
   lblFpm.setVisible(false);
   txtVS_ROC.setVisible(false);
-  const bool fs98 = version == air::kVersionFs98;
-  if (doc.Has1200 || doc.Has1202) {
-    if (fs98) {
-      for (CheckBox& c : chkAutoPilot) {
-        c.setEnabled(true);
-        c.setVisible(true);
-      }
-      FillCheck(chkAutoPilot[0], doc.AutoPilot);
-      FillCheck(chkAutoPilot[1], doc.ApVsHold);
-      FillCheck(chkAutoPilot[2], doc.ApAutoThrottle);
-      if (doc.ApVsHold != 0) {
-        lblFpm.setVisible(true);
-        txtVS_ROC.setVisible(true);
-        txtVS_ROC.setText(format(doc.VS_ROC / 65536.0, "#,##0"));
-      }
-    } else {
-      chkAutoPilot[0].setEnabled(true);
-      FillCheck(chkAutoPilot[0], doc.AutoPilot);
-    }
-  } else {
+  if (!a.Has1200 && !a.Has1202) {
     chkAutoPilot[0].setValue(CheckBox::kUnchecked);
+    return true;
   }
+  if (a.Version != air::kVersionFs98) {
+    chkAutoPilot[0].setEnabled(true);
+    chkAutoPilot[0].fill();
+    return true;
+  }
+  for (CheckField& c : chkAutoPilot) {
+    c.setEnabled(true);
+    c.setVisible(true);
+    c.fill();
+  }
+  if (a.ApVsHold != 0) {
+    txtVS_ROC.setShown(true);
+    txtVS_ROC.fill();
+  }
+  return true;
+}
 
-  FillCheck(chkSelNav[0], doc.SelNav[0]);
-  FillCheck(chkSelNav[1], doc.SelNav[1]);
-  chkSelNav[2].setVisible(fs98);
-  if (fs98) FillCheck(chkSelNav[2], doc.SelNavOmi);
-
-  const bool nav2 = doc.SelNav[1] != 0;
+bool DescriptionTab::fillNav2Options() {
+  const air::Aircraft& a = doc();
+  const bool nav2 = a.SelNav[1] != 0;
   for (OptionButton& o : optNav2) o.setVisible(nav2);
-  if (nav2) optNav2[doc.Nav2 != 0 ? 0 : 1].setValue(true);
+  if (nav2) optNav2[a.Nav2 != 0 ? 0 : 1].setValue(true);
+  return true;
 }
 
 void DescriptionTab::setTitleCopies(const std::string& name) {
@@ -344,27 +279,32 @@ void DescriptionTab::setTitleCopies(const std::string& name) {
   }
 }
 
+void DescriptionTab::numEnginesChanged() {
+  calls_.RefreshThrustTotal();
+  calls_.RefillEngines();
+}
+
 void DescriptionTab::craftNameChanged(const std::string& text) {
-  air::Aircraft& doc = ctx_.doc;
-  if (doc.Version > air::kVersionWexo) {
-    doc.CraftName = TrimRight(text) + '\0';
-    setTitleCopies(Shown(doc.CraftName));
+  air::Aircraft& a = doc();
+  if (a.Version > air::kVersionWexo) {
+    a.CraftName = TrimRight(text) + '\0';
+    setTitleCopies(Shown(a.CraftName));
     return;
   }
   if (text.size() >= 30) {
     ctx_.state.MessageText = kNameTooLong;
     air::ShowDataError(ctx_.host, ctx_.state.MessageText);
   }
-  doc.Fs5CraftName = TrimRight(text.substr(0, 29)) + '\0';
-  setTitleCopies(Shown(doc.Fs5CraftName.str()));
+  a.Fs5CraftName = TrimRight(text.substr(0, 29)) + '\0';
+  setTitleCopies(Shown(a.Fs5CraftName.str()));
 }
 
 void DescriptionTab::descriptionChanged(const std::string& text) {
-  air::Aircraft& doc = ctx_.doc;
-  if (doc.Version > air::kVersionWexo) {
-    doc.Description = TrimRight(text) + '\0';
+  air::Aircraft& a = doc();
+  if (a.Version > air::kVersionWexo) {
+    a.Description = TrimRight(text) + '\0';
   } else if (text.size() < 255) {
-    doc.Fs5Description = TrimRight(text) + '\0';
+    a.Fs5Description = TrimRight(text) + '\0';
   } else {
     ctx_.state.MessageText = kDescriptionTooLong;
     air::ShowDataError(ctx_.host, ctx_.state.MessageText);
@@ -372,17 +312,17 @@ void DescriptionTab::descriptionChanged(const std::string& text) {
 }
 
 void DescriptionTab::panelChosen(int row) {
-  air::Aircraft& doc = ctx_.doc;
-  if (doc.Version == air::kVersionWexo) {
-    doc.PnlIndex = row;
-    txtPanelName.setText(description::PanelName(doc.Version, row));
+  air::Aircraft& a = doc();
+  if (a.Version == air::kVersionWexo) {
+    a.PnlIndex = row;
+    txtPanelName.setText(description::PanelName(a.Version, row));
     if (links_.pnlCode != nullptr) links_.pnlCode->setText(std::to_string(row));
     return;
   }
-  doc.PnlCode = static_cast<int16_t>(row + 48);
-  txtPanelName.setText(description::PanelName(doc.Version, row));
-  if (links_.pnlCode != nullptr) links_.pnlCode->setText(std::to_string(doc.PnlCode));
-  if (links_.pnlAscii != nullptr) links_.pnlAscii->setText(std::string(1, static_cast<char>(doc.PnlCode)));
+  a.PnlCode = static_cast<int16_t>(row + 48);
+  txtPanelName.setText(description::PanelName(a.Version, row));
+  if (links_.pnlCode != nullptr) links_.pnlCode->setText(std::to_string(a.PnlCode));
+  if (links_.pnlAscii != nullptr) links_.pnlAscii->setText(std::string(1, static_cast<char>(a.PnlCode)));
 }
 
 }  // namespace editor

@@ -1,6 +1,9 @@
-// The General page. So far: the title copy and the panels of its show/hide group.
+// The General page: the title copy and the panels of its show/hide group.
 #pragma once
 
+#include <vector>
+
+#include "editor/group_panel.h"
 #include "editor/tab_page.h"
 
 namespace editor {
@@ -16,7 +19,13 @@ class GeneralTab : public TabPage {
     frame(page_, framFuelLoc[1], "Fuel Tank Locations", {1, 2});
     label(framFuelLoc[1], lblFuelLocWexo, "Fuel Tank locations not available for WEXO aircraft.", {0, 0});
   }
-  void FillTab1(int /*srcFormat*/) {}
+  void FillTab1(int srcFormat) { FillRows(srcFormat); }
+
+  // The locations group: scrape points, the pilot's view point and the fuel tanks (for WEXO files
+  // the note that they have none).
+  std::vector<GroupPanel> locationPanels() {
+    return {{&frameScrape}, {&framePilot}, {&framFuelLoc[0], kNotWexo}, {&framFuelLoc[1], kWexo}};
+  }
 
   TextBox txtFileTitle{MemberName("txtFileTitle", 1)};
   Frame frameScrape{MemberName("Frame1", 4)};

@@ -1,6 +1,9 @@
-// The Miscellaneous page. So far: the title copy and the panels of its show/hide group.
+// The Miscellaneous page: the title copy and the panels of its show/hide group.
 #pragma once
 
+#include <vector>
+
+#include "editor/group_panel.h"
 #include "editor/tab_page.h"
 
 namespace editor {
@@ -14,10 +17,15 @@ class MiscTab : public TabPage {
     frame(page_, framTab4[1], "Base Values", {1, 1});
     frame(page_, framTab4[2], "Template Scalars", {1, 2});
   }
-  void FillTab4(int /*srcFormat*/) {}
+  void FillTab4(int srcFormat) { FillRows(srcFormat); }
+
+  // The scalars group.
+  std::vector<GroupPanel> scalarPanels() { return {{&framTab4[0]}, {&framTab4[1]}, {&framTab4[2]}}; }
+  // The panel that holds the record 1100 button and its note; none on this page.
+  Control* secondaryPanel() { return nullptr; }
 
   TextBox txtFileTitle{MemberName("txtFileTitle", 4)};
-  ControlGroup<Frame, 3> framTab4{"framTab4"};  // the scalars group; later frames join with their panels
+  ControlGroup<Frame, 3> framTab4{"framTab4"};
 };
 
 }  // namespace editor

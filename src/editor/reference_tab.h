@@ -1,5 +1,5 @@
-// The Reference page. So far: the title copy, the panel-code boxes the panel list writes into, and
-// the three FS98 avionics boxes of the Description page that this page's fill sets.
+// The Reference page: the title copy, the panel-code boxes the panel list writes into, and the three
+// FS98 avionics boxes of the Description page that this page's fill sets.
 #pragma once
 
 #include <array>
@@ -18,17 +18,20 @@ class ReferenceTab : public TabPage {
     put(page_, txtPnlAscii, {1, 2});
   }
   void FillTab5(int srcFormat) {
+    FillRows(srcFormat);
     if (srcFormat <= air::kVersionWexo) return;  // the avionics panel is hidden then
     const bool fs98 = srcFormat == air::kVersionFs98;
-    for (std::size_t i = 0; i < chkOpt0329.size(); ++i) {
-      if (chkOpt0329[i] == nullptr) continue;
-      chkOpt0329[i]->setVisible(fs98);
-      if (fs98) FillCheck(*chkOpt0329[i], ctx_.doc.Opt0329[i]);
+    for (CheckField* box : chkOpt0329) {
+      box->setVisible(fs98);
+      if (fs98) box->fill();
     }
   }
 
+  // After the save of an FS5 aircraft: the air-file-name box shows the name the save gave it.
+  void ShowAirFileName() {}
+
   // Description chkOpt0329(0) .. (2), linked by Tabs.
-  std::array<CheckBox*, 3> chkOpt0329{};
+  std::array<CheckField*, 3> chkOpt0329{};
 
   TextBox txtFileTitle{MemberName("txtFileTitle", 5)};
   Label lblPnlCode{"lblPnlCode"};

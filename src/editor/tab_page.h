@@ -1,11 +1,14 @@
-// The common base of the six tabs: the page, the field rules and a way to declare a control once
-// (placed in its container's grid and registered by its documented name).
+// The common base of the six tabs: the page, the field rules, the page's rows and a way to declare
+// a control once (placed in its container's grid and registered by its documented name).
 #pragma once
 
+#include <deque>
 #include <string>
+#include <vector>
 
 #include "editor/context.h"
 #include "editor/controls.h"
+#include "editor/field_rows.h"
 #include "editor/field_rules.h"
 
 namespace editor {
@@ -21,6 +24,21 @@ class TabPage : public FieldRules {
   TabPage& operator=(const TabPage&) = delete;
 
   Page& page() { return page_; }
+  EditorContext context() const { return ctx_; }
+
+  // The page's fill: each row in the order declared is shown or hidden for `version` and, when shown,
+  // filled, until a step ends the fill. Rows of `kByPage` are left to the page's own steps.
+  void FillRows(int version);
+
+  // For the rows: a row joins the page as it is built; its control is placed at `at` with the
+  // caption label before it and the unit label after it. Returns the labels (null where none).
+  void addRow(FieldRow& row) { rows_.push_back(&row); }
+  struct RowLabels {
+    Label* caption = nullptr;
+    Label* unit = nullptr;
+  };
+  RowLabels placeRow(Control& control, const Place& at, const std::string& caption, Label* captionLabel,
+                     const std::string& unit, Label* unitLabel);
 
  protected:
   // Places `c` in `parent` at `cell` and registers it; returns it for further settings.
@@ -49,6 +67,10 @@ class TabPage : public FieldRules {
 
   ControlRegistry& registry_;
   Page page_;
+
+ private:
+  std::vector<FieldRow*> rows_;
+  std::deque<Label> rowLabels_;  // the captions and units the rows gave as texts
 };
 
 }  // namespace editor

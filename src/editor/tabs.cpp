@@ -9,62 +9,54 @@ Tabs::Tabs(EditorContext ctx)
       engines_(ctx, registry_),
       misc_(ctx, registry_),
       reference_(ctx, registry_),
-      description_(ctx, registry_,
+      description_(ctx, registry_, *this,
                    DescriptionLinks{
                        .titleCopies = {&general_.txtFileTitle, &airframe_.txtFileTitle,
                                        &engines_.txtFileTitle, &misc_.txtFileTitle, &reference_.txtFileTitle},
                        .pnlCode = &reference_.txtPnlCode,
                        .pnlAscii = &reference_.txtPnlAscii,
-                       .afterNumEngines =
-                           [this] {
-                             if (RefreshThrustTotal) RefreshThrustTotal();
-                             FillTab(3, ctx_.doc.Version);
-                           },
                    }) {
-  for (std::size_t i = 0; i < reference_.chkOpt0329.size(); ++i) {
+  for (std::size_t i = 0; i < reference_.chkOpt0329.size(); ++i)
     reference_.chkOpt0329[i] = &description_.chkOpt0329[i];
-  }
 }
 
-Page& Tabs::page(int index) {
-  switch (index) {
-    case 0:
-      return description_.page();
-    case 1:
-      return general_.page();
-    case 2:
-      return airframe_.page();
-    case 3:
-      return engines_.page();
-    case 4:
-      return misc_.page();
-    default:
-      return reference_.page();
-  }
-}
-
-void Tabs::FillTab(int tab, int srcFormat) {
+Page& Tabs::page(Tab tab) {
   switch (tab) {
-    case 0:
+    case Tab::kDescription:
+      return description_.page();
+    case Tab::kGeneral:
+      return general_.page();
+    case Tab::kAirframe:
+      return airframe_.page();
+    case Tab::kEngines:
+      return engines_.page();
+    case Tab::kMiscellaneous:
+      return misc_.page();
+    case Tab::kReference:
+      break;
+  }
+  return reference_.page();
+}
+
+void Tabs::FillTab(Tab tab, int srcFormat) {
+  switch (tab) {
+    case Tab::kDescription:
       description_.FillTab0(srcFormat);
       break;
-    case 1:
+    case Tab::kGeneral:
       general_.FillTab1(srcFormat);
       break;
-    case 2:
+    case Tab::kAirframe:
       airframe_.FillTab2(srcFormat);
       break;
-    case 3:
+    case Tab::kEngines:
       engines_.FillTab3(srcFormat);
-      if (FillEngines) FillEngines(srcFormat);
       break;
-    case 4:
+    case Tab::kMiscellaneous:
       misc_.FillTab4(srcFormat);
       break;
-    case 5:
+    case Tab::kReference:
       reference_.FillTab5(srcFormat);
-      break;
-    default:
       break;
   }
 }

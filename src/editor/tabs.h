@@ -4,7 +4,6 @@
 // buttons at row 100 and below.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "editor/airframe_tab.h"
@@ -15,31 +14,31 @@
 #include "editor/general_tab.h"
 #include "editor/misc_tab.h"
 #include "editor/reference_tab.h"
+#include "editor/tab_calls.h"
 
 namespace editor {
 
-class Tabs {
+class Tabs : private TabCalls {
  public:
   explicit Tabs(EditorContext ctx);
   Tabs(const Tabs&) = delete;
   Tabs& operator=(const Tabs&) = delete;
 
-  static constexpr int kPageCount = 6;
+  static constexpr int kPageCount = kTabCount;
   static constexpr int kFirstFreeRow = 100;  // the main window's rows of every page start here
 
-  // 0 "&Description" .. 5 "&Reference".
-  Page& page(int index);
+  Page& page(Tab tab);
+  Page& page(int index) { return page(static_cast<Tab>(index)); }
   // Every control of the six pages by its documented name.
   ControlRegistry& registry() { return registry_; }
 
   // FillTab0 .. FillTab5; `srcFormat` is the version code.
-  void FillTab(int tab, int srcFormat);
+  void FillTab(Tab tab, int srcFormat);
+  void FillTab(int tab, int srcFormat) { FillTab(static_cast<Tab>(tab), srcFormat); }
   // After a save: the file-name box shows the new path.
   void ShowAirFilePath(const std::string& path) { description_.txtFileName.setText(path); }
-
-  // Cross-tab calls that the Engines page provides once it exists; empty hooks do nothing.
-  std::function<void()> RefreshThrustTotal;
-  std::function<void(int srcFormat)> FillEngines;  // runs in FillTab(3) after the page's own fill
+  // After an FS5 save: the Reference page shows the new `AIRfileName`.
+  void ShowAirFileName() { reference_.ShowAirFileName(); }
 
   EditorContext context() const { return ctx_; }
   DescriptionTab& description() { return description_; }
@@ -50,6 +49,9 @@ class Tabs {
   ReferenceTab& reference() { return reference_; }
 
  private:
+  void RefreshThrustTotal() override { engines_.RefreshThrustTotal(); }
+  void RefillEngines() override { FillTab(Tab::kEngines, ctx_.doc.Version); }
+
   EditorContext ctx_;
   ControlRegistry registry_;
   // Later pages first: the Description page links to their controls.

@@ -256,21 +256,24 @@ TEST_F(DescriptionTabTest, WexoSpecificationLinesAreAlwaysFortyCharacters) {
   EXPECT_EQ(doc.PerfSpec[0].str(), "Cruise 70 mph" + std::string(27, ' '));
 }
 
-TEST_F(DescriptionTabTest, TheNumberOfEnginesRefreshesThrustThenRefillsTheEnginesPage) {
+TEST_F(DescriptionTabTest, TheNumberOfEnginesRefillsTheEnginesPage) {
+  // A step of the Engines page's fill that records when it runs.
   std::vector<std::string> log;
-  tabs.RefreshThrustTotal = [&] { log.push_back("thrust " + std::to_string(doc.NumEngines)); };
-  tabs.FillEngines = [&](int srcFormat) {
-    log.push_back("fill " + std::to_string(srcFormat) + (state.EditingEnabled ? " editing" : " opening"));
-  };
+  FillStep probe{tabs.engines(), [&] {
+                   log.push_back("fill " + std::to_string(doc.NumEngines) +
+                                 (state.EditingEnabled ? " editing" : " opening"));
+                   return true;
+                 }};
   Open(kVersionFs98);
-  EXPECT_EQ(log, std::vector<std::string>{"fill 61 opening"});
+  EXPECT_EQ(log, std::vector<std::string>{"fill 1 opening"});
 
   log.clear();
   d.txtNumEngines.setText("5");
   EXPECT_EQ(host.shown.at(0).text, "Valid range for this field is 0 to 4");
+  EXPECT_TRUE(log.empty());
   d.txtNumEngines.setText("4");
   EXPECT_EQ(doc.NumEngines, 4);
-  EXPECT_EQ(log, (std::vector<std::string>{"thrust 4", "fill 61 editing"}));
+  EXPECT_EQ(log, std::vector<std::string>{"fill 4 editing"});
 }
 
 TEST_F(DescriptionTabTest, ChoosingAPanelSetsTheCodeNameAndReferenceBoxesButNotTheFlightModel) {

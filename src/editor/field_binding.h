@@ -1,0 +1,85 @@
+// How a field of a page reaches the document: which number of the aircraft it shows, and the codec
+// between that stored number and the number in the box.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <variant>
+
+#include "air/aircraft.h"
+#include "air/codecs.h"
+
+namespace editor {
+
+// One integer field of the document, or one element of an integer array: `&Aircraft::VS_ROC`,
+// `{&Aircraft::SelNav, 1}`.
+class DocNumber {
+ public:
+  DocNumber(int16_t air::Aircraft::*field) : field_(field) {}  // NOLINT: a table entry names its field
+  DocNumber(int32_t air::Aircraft::*field) : field_(field) {}  // NOLINT
+  template <std::size_t N>
+  DocNumber(std::array<int16_t, N> air::Aircraft::*array, std::size_t index)
+      : field_(Element16{[array, index](air::Aircraft& a) -> int16_t& { return (a.*array)[index]; }}) {}
+  template <std::size_t N>
+  DocNumber(std::array<int32_t, N> air::Aircraft::*array, std::size_t index)
+      : field_(Element32{[array, index](air::Aircraft& a) -> int32_t& { return (a.*array)[index]; }}) {}
+
+  int64_t get(const air::Aircraft& a) const {
+    return std::visit([&](const auto& f) -> int64_t { return Ref(const_cast<air::Aircraft&>(a), f); },
+                      field_);
+  }
+  // Stores a state or code as it is (check boxes, options).
+  void set(air::Aircraft& a, int64_t v) const {
+    std::visit([&](const auto& f) { Assign(Ref(a, f), v); }, field_);
+  }
+  // Stores the stored form of `value` through `codec`, held at the nearest value the field can take.
+  template <class Codec>
+  void store(air::Aircraft& a, const Codec& codec, double value) const {
+    std::visit(
+        [&](const auto& f) {
+          auto& field = Ref(a, f);
+          field = codec.template stored<std::remove_reference_t<decltype(field)>>(value);
+        },
+        field_);
+  }
+
+ private:
+  struct Element16 {
+    std::function<int16_t&(air::Aircraft&)> at;
+  };
+  struct Element32 {
+    std::function<int32_t&(air::Aircraft&)> at;
+  };
+  static int16_t& Ref(air::Aircraft& a, int16_t air::Aircraft::*f) { return a.*f; }
+  static int32_t& Ref(air::Aircraft& a, int32_t air::Aircraft::*f) { return a.*f; }
+  static int16_t& Ref(air::Aircraft& a, const Element16& e) { return e.at(a); }
+  static int32_t& Ref(air::Aircraft& a, const Element32& e) { return e.at(a); }
+  template <class T>
+  static void Assign(T& field, int64_t v) {
+    field = static_cast<T>(v);
+  }
+
+  std::variant<int16_t air::Aircraft::*, int32_t air::Aircraft::*, Element16, Element32> field_;
+};
+
+// Any codec of the shared vocabulary, held by value so that a table row can name one: `Scaled{65536}`.
+class FieldCodec {
+ public:
+  template <class Codec>
+  FieldCodec(Codec codec)  // NOLINT: a table entry names its codec
+      : value_([codec](int64_t stored) { return codec.value(stored); }),
+        store_([codec](const DocNumber& field, air::Aircraft& a, double v) { field.store(a, codec, v); }) {}
+
+  // The number a box shows for a stored value.
+  double value(int64_t stored) const { return value_(stored); }
+  // The tested number into its document field.
+  void store(const DocNumber& field, air::Aircraft& a, double v) const { store_(field, a, v); }
+
+ private:
+  std::function<double(int64_t)> value_;
+  std::function<void(const DocNumber&, air::Aircraft&, double)> store_;
+};
+
+}  // namespace editor

@@ -1,0 +1,136 @@
+#include "editor/field_rows.h"
+
+#include "editor/tab_page.h"
+
+namespace editor {
+
+Rgb ColourOf(Role role) {
+  switch (role) {
+    case Role::kRecalcInput:
+      return colors::kPurple;
+    case Role::kRecalculated:
+      return colors::kRed;
+    case Role::kIndependent:
+      return colors::kBlue;
+    case Role::kIdentification:
+      return colors::kGreen;
+    case Role::kDerived:
+      return colors::kBlack;
+    case Role::kDerivedGrey:
+      return colors::kDarkGrey;
+    case Role::kPlain:
+      break;
+  }
+  return colors::kWindowText;
+}
+
+FieldRow::FieldRow(TabPage& page, Versions versions, bool panelShows)
+    : page_(page), versions_(versions), panelShows_(panelShows) {
+  page.addRow(*this);
+}
+
+namespace {
+
+void ShowLabel(Label* label, bool shown) {
+  if (label != nullptr) label->setVisible(shown);
+}
+
+}  // namespace
+
+NumberField::NumberField(TabPage& page, std::string name, NumberSpec spec)
+    : TextBox(std::move(name)), FieldRow(page, spec.versions), spec_(std::move(spec)) {
+  const auto labels = page.placeRow(*this, spec_.at, spec_.caption, spec_.label, spec_.unit, spec_.unitLabel);
+  caption_ = labels.caption;
+  unit_ = labels.unit;
+  alignment = spec_.align;
+  setForeColor(ColourOf(spec_.role));
+  air::Aircraft& doc = page.context().doc;
+  page.numeric(*this, {.lo = spec_.range.lo,
+                       .hi = spec_.range.hi,
+                       .shownLo = spec_.message ? std::optional(spec_.message->lo) : std::nullopt,
+                       .shownHi = spec_.message ? std::optional(spec_.message->hi) : std::nullopt,
+                       .store = [this, &doc](double x) { spec_.codec.store(spec_.field, doc, x); },
+                       .after = spec_.after});
+}
+
+void NumberField::setShown(bool shown) {
+  setVisible(shown);
+  ShowLabel(caption_, shown);
+  ShowLabel(unit_, shown);
+}
+
+bool NumberField::fill() {
+  setText(page_.format(spec_.codec.value(spec_.field.get(page_.context().doc)), spec_.mask));
+  return true;
+}
+
+TextField::TextField(TabPage& page, std::string name, TextSpec spec)
+    : TextBox(std::move(name)), FieldRow(page, spec.versions, spec.panelShows), spec_(std::move(spec)) {
+  caption_ = page.placeRow(*this, spec_.at, spec_.caption, spec_.label, {}, nullptr).caption;
+  readOnly = spec_.readOnly;
+  alignment = spec_.align;
+  maxLength = spec_.maxLength;
+  multiLine = spec_.multiLine;
+  setForeColor(ColourOf(spec_.role));
+  if (spec_.rule) page.text(*this, spec_.rule);
+}
+
+void TextField::setShown(bool shown) {
+  setVisible(shown);
+  ShowLabel(caption_, shown);
+}
+
+bool TextField::fill() {
+  if (spec_.shows) setText(spec_.shows());
+  return true;
+}
+
+CheckField::CheckField(TabPage& page, std::string name, CheckSpec spec)
+    : CheckBox(std::move(name)), FieldRow(page, spec.versions), spec_(std::move(spec)) {
+  setCaption(spec_.caption);
+  setForeColor(colors::kDarkBlue);
+  page.placeRow(*this, spec_.at, {}, nullptr, {}, nullptr);
+  air::Aircraft& doc = page.context().doc;
+  onClick = [this, &page, &doc] {
+    if (!page.editing()) return;
+    spec_.field.set(doc, FieldRules::StoredCheckState(value(), spec_.inverted));
+    if (spec_.after) spec_.after();
+  };
+}
+
+bool CheckField::fill() {
+  FieldRules::FillCheck(*this, spec_.field.get(page_.context().doc), spec_.inverted);
+  return true;
+}
+
+void TabPage::FillRows(int version) {
+  for (FieldRow* row : rows_) {
+    const Versions versions = row->versions();
+    if (versions == kByPage) continue;
+    const bool shown = versions.has(version);
+    if (!row->panelShows()) row->setShown(shown);
+    if (shown && !row->fill()) return;
+  }
+}
+
+TabPage::RowLabels TabPage::placeRow(Control& control, const Place& at, const std::string& caption,
+                                     Label* captionLabel, const std::string& unit, Label* unitLabel) {
+  Control& in = at.in != nullptr ? *at.in : page_;
+  put(in, control, at.cell);
+  // "txtVS_ROC" gives "lblVS_ROC"; a group member keeps its number: "lblPerfSpec(0)".
+  const std::string stem = control.name().substr(3);
+  const auto make = [&](Label* given, const std::string& text, const std::string& name, Cell cell) -> Label* {
+    if (given == nullptr && text.empty()) return nullptr;
+    Label& l = given != nullptr ? *given : rowLabels_.emplace_back(name);
+    if (!text.empty() || given->caption().empty()) l.setCaption(text);
+    l.setForeColor(colors::kDarkBlue);
+    return &put(in, l, cell);
+  };
+  const Cell& c = at.cell;
+  RowLabels labels;
+  labels.caption = make(captionLabel, caption, "lbl" + stem, {c.row, c.column - 1});
+  labels.unit = make(unitLabel, unit, "lbl" + stem + "Unit", {c.row, c.column + std::max(1, c.columnSpan)});
+  return labels;
+}
+
+}  // namespace editor

@@ -1,0 +1,209 @@
+// The fields of a page as rows of its tables. A row is the control itself, declared as a member of
+// its page together with everything the page does with it: where it sits and its caption and unit
+// labels, the document field and the codec between stored and shown value, the display mask, the
+// tested bounds (and the bounds the range message shows, where they differ), the versions it is
+// shown for, its colour and what runs after a store. The page runs its rows: it lays them out and
+// attaches their rules when it is built, and its fill sets each row's visibility and fills it, in the
+// order the rows are declared; steps of the fill that are no field are rows too (`FillStep`).
+//
+// Adding a numeric field is one row, a member of its page. The Description page's vertical speed:
+//
+//   NumberField txtVS_ROC{*this, "txtVS_ROC",
+//                         {.at = {&frameAvionics, {0, 4}}, .unitLabel = &lblFpm, .field = &Aircraft::VS_ROC,
+//                          .codec = Scaled{65536}, .mask = "#,##0", .range = {0, 32767}}};
+//
+// It is laid out in the avionics panel with its unit label beside it, stores a typed number times
+// 65536 into `VS_ROC`, refuses numbers outside 0 to 32767 with the range message, and shows
+// `VS_ROC` / 65536 in "#,##0" when it is filled.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "air/codecs.h"
+#include "air/version_text.h"
+#include "editor/controls.h"
+#include "editor/field_binding.h"
+#include "editor/number_format.h"
+
+namespace editor {
+
+class TabPage;
+
+// The versions a row is shown for, by family (the version codes of the open file).
+class Versions {
+ public:
+  enum Family : unsigned { kFs5Files = 1, kWexoFiles = 2, kFs95Files = 4, kFs98Files = 8 };
+  constexpr explicit Versions(unsigned families) : families_(families) {}
+  constexpr bool has(int version) const { return (families_ & FamilyOf(version)) != 0; }
+  constexpr bool operator==(const Versions&) const = default;
+
+ private:
+  static constexpr unsigned FamilyOf(int version) {
+    if (version == air::kVersionFs98) return kFs98Files;
+    if (version == air::kVersionFs95) return kFs95Files;
+    if (version == air::kVersionWexo) return kWexoFiles;
+    return kFs5Files;
+  }
+  unsigned families_;
+};
+
+inline constexpr Versions kAnyVersion{15};
+inline constexpr Versions kFs6{Versions::kFs95Files | Versions::kFs98Files};  // above WEXO
+inline constexpr Versions kFs98{Versions::kFs98Files};
+inline constexpr Versions kWexo{Versions::kWexoFiles};
+inline constexpr Versions kFs5{Versions::kFs5Files};
+inline constexpr Versions kNotFs98{15 & ~Versions::kFs98Files};
+inline constexpr Versions kNotWexo{15 & ~Versions::kWexoFiles};
+// Rows that the page's own steps show, hide and fill; the page's fill passes them by.
+inline constexpr Versions kByPage{0};
+
+// What the colour of a field tells the user about its part in recalculation.
+enum class Role {
+  kRecalcInput,     // purple: after changing it the user should recalculate
+  kRecalculated,    // red: a recalculation overwrites it
+  kIndependent,     // blue: neither used nor changed by a recalculation
+  kIdentification,  // green: what file is open
+  kDerived,         // black: a read-only value derived from others
+  kDerivedGrey,     // dark grey: the same, in a lighter tone
+  kPlain,           // the window's text colour
+};
+Rgb ColourOf(Role role);
+
+// Whole numbers shown without a mask are plain signed decimals, which is what "0" gives for them.
+inline constexpr Mask kPlain = "0";
+
+// The container a row sits in and the cell of its control there; a caption label goes into the
+// column before it, a unit label into the column after it.
+struct Place {
+  Control* in = nullptr;
+  Cell cell{};
+};
+
+struct Range {
+  double lo = 0;
+  double hi = 0;
+};
+
+// One row of a page. Rows register with their page as they are built, so the order of the members
+// is the order of the fill.
+class FieldRow {
+ public:
+  // `panelShows`: the row sits in a panel that is shown for the same versions, so the row leaves
+  // showing and hiding to the panel and is only filled for its versions.
+  FieldRow(TabPage& page, Versions versions, bool panelShows = false);
+  virtual ~FieldRow() = default;
+  FieldRow(const FieldRow&) = delete;
+  FieldRow& operator=(const FieldRow&) = delete;
+
+  Versions versions() const { return versions_; }
+  bool panelShows() const { return panelShows_; }
+  // Shows or hides the row's control with its labels.
+  virtual void setShown(bool shown) = 0;
+  // Sets the row's control from the document; false ends the page's fill here.
+  virtual bool fill() = 0;
+
+ protected:
+  TabPage& page_;
+
+ private:
+  Versions versions_;
+  bool panelShows_;
+};
+
+// A row's caption before its control and unit after it, each a text (the page makes the label:
+// "lbl" + the control's name without its prefix, and that + "Unit") or a label of the page with a name
+// of its own.
+struct NumberSpec {
+  Place at;
+  std::string caption{};
+  Label* label = nullptr;
+  std::string unit{};
+  Label* unitLabel = nullptr;
+  DocNumber field;
+  FieldCodec codec = air::codec::Whole{};
+  Mask mask = kPlain;
+  Range range;
+  std::optional<Range> message{};  // the bounds the range message shows, where they differ
+  Versions versions = kAnyVersion;
+  Role role = Role::kIndependent;
+  Align align = Align::kRight;
+  std::function<void()> after{};
+};
+
+// A numeric field: the numeric edit rule on every change, the masked stored value on a fill.
+class NumberField : public TextBox, public FieldRow {
+ public:
+  NumberField(TabPage& page, std::string name, NumberSpec spec);
+  void setShown(bool shown) override;
+  bool fill() override;
+
+ private:
+  NumberSpec spec_;
+  Label* caption_ = nullptr;
+  Label* unit_ = nullptr;
+};
+
+struct TextSpec {
+  Place at;
+  std::string caption{};
+  Label* label = nullptr;
+  Versions versions = kAnyVersion;
+  bool panelShows = false;
+  Role role = Role::kPlain;
+  bool readOnly = false;
+  Align align = Align::kLeft;
+  int maxLength = 0;
+  bool multiLine = false;
+  // What the box shows after a fill (none: the page's fill sets it).
+  std::function<std::string()> shows{};
+  // The edit rule: the box's text on every change while editing is enabled (none: read-only).
+  std::function<void(const std::string&)> rule{};
+};
+
+class TextField : public TextBox, public FieldRow {
+ public:
+  TextField(TabPage& page, std::string name, TextSpec spec);
+  void setShown(bool shown) override;
+  bool fill() override;
+
+ private:
+  TextSpec spec_;
+  Label* caption_ = nullptr;
+};
+
+struct CheckSpec {
+  Place at;
+  std::string caption{};
+  DocNumber field;
+  bool inverted = false;
+  Versions versions = kAnyVersion;
+  std::function<void()> after{};
+};
+
+// A check box: its state into the field on every click while editing is enabled, the field's state
+// on a fill.
+class CheckField : public CheckBox, public FieldRow {
+ public:
+  CheckField(TabPage& page, std::string name, CheckSpec spec);
+  void setShown(bool shown) override { setVisible(shown); }
+  bool fill() override;
+
+ private:
+  CheckSpec spec_;
+};
+
+// A step of the page's fill that is no field of its own; it returns false to end the fill.
+class FillStep : public FieldRow {
+ public:
+  FillStep(TabPage& page, std::function<bool()> step) : FieldRow(page, kAnyVersion), step_(std::move(step)) {}
+  void setShown(bool) override {}
+  bool fill() override { return step_(); }
+
+ private:
+  std::function<bool()> step_;
+};
+
+}  // namespace editor
