@@ -81,27 +81,13 @@ void frmKelvaro::BuildTitleScreen() {
 
 void frmKelvaro::BuildCommands() {
   cmdPrint.setCaption("&Print");
-  cmdPrint.onClick = [this] {
-    if (onPrint) onPrint();
-  };
-  for (auto& b : cmdRecalcP) {
-    b.setCaption("Re&calc");
-    b.onClick = [this] {
-      if (onRecalc) onRecalc();
-    };
-  }
+  for (auto& b : cmdRecalcP) b.setCaption("Re&calc");
   cmdSecondary.setCaption("Secondary Aerodynamics (&1100)");
-  cmdSecondary.onClick = [this] {
-    if (onSecondary) onSecondary();
-  };
 
   for (int page = 0; page < editor::Tabs::kPageCount; ++page) {
     PageCommands& pc = commands_[static_cast<std::size_t>(page)];
     pc.cmdOpen.onClick = [this] { OpenAirFile(); };
     pc.cmdSave.onClick = [this] { SaveAirFile(); };
-    pc.cmdHelp.onClick = [this, page] {
-      if (onPageHelp) onPageHelp(page);
-    };
     pc.cmdExit.onClick = [this] { ExitProgram(); };
     tabs_.page(page).place(pc.strip, kStripCell);
     int column = 0;

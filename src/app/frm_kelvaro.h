@@ -67,11 +67,6 @@ class frmKelvaro : public air::FlowFrontend {
 
   // The window front end leaves the program here (closing every window).
   std::function<void()> onExit;
-  // Commands whose windows and texts come with their own parts; empty hooks do nothing.
-  std::function<void(int page)> onPageHelp;
-  std::function<void()> onPrint;
-  std::function<void()> onRecalc;
-  std::function<void()> onSecondary;
 
   // The flows' calls up into the window.
   void FillTab(int tab, int srcFormat) override;

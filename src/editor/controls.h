@@ -335,7 +335,12 @@ inline void OptionButton::setValue(bool v) {
 // Every control of a window by its documented name.
 class ControlRegistry {
  public:
-  void add(Control& c) { byName_[c.name()] = &c; }
+  // A second control of the same name is kept out and noted: names are how the command line, the
+  // window and the tests reach a control, so each must name one.
+  void add(Control& c) {
+    const auto [it, added] = byName_.emplace(c.name(), &c);
+    if (!added && it->second != &c) clashes_.push_back(c.name());
+  }
   template <class Group>
   void addGroup(Group& group) {
     for (auto& c : group) add(c);
@@ -345,9 +350,12 @@ class ControlRegistry {
     return it == byName_.end() ? nullptr : it->second;
   }
   const std::map<std::string, Control*>& all() const { return byName_; }
+  // The names given to more than one control.
+  const std::vector<std::string>& clashes() const { return clashes_; }
 
  private:
   std::map<std::string, Control*> byName_;
+  std::vector<std::string> clashes_;
 };
 
 // "txtPilotLoc" and 2 give "txtPilotLoc(2)".

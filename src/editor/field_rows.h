@@ -117,7 +117,7 @@ class FieldRow {
 // "lbl" + the control's name without its prefix, and that + "Unit") or a label of the page with a name
 // of its own.
 struct NumberSpec {
-  Place at;
+  Place at{};
   std::string caption{};
   Label* label = nullptr;
   std::string unit{};
@@ -125,7 +125,7 @@ struct NumberSpec {
   DocNumber field;
   FieldCodec codec = air::codec::Whole{};
   Mask mask = kPlain;
-  Range range;
+  Range range{};
   std::optional<Range> message{};  // the bounds the range message shows, where they differ
   Versions versions = kAnyVersion;
   Role role = Role::kIndependent;
@@ -147,7 +147,7 @@ class NumberField : public TextBox, public FieldRow {
 };
 
 struct TextSpec {
-  Place at;
+  Place at{};
   std::string caption{};
   Label* label = nullptr;
   Versions versions = kAnyVersion;
@@ -175,7 +175,7 @@ class TextField : public TextBox, public FieldRow {
 };
 
 struct CheckSpec {
-  Place at;
+  Place at{};
   std::string caption{};
   DocNumber field;
   bool inverted = false;

@@ -266,3 +266,44 @@ TEST_F(MainWindowModel, ChangesByNameReachOnlyWhatAUserCouldReach) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(MainWindowModel, WhileASecondaryWindowIsOpenOnlyItsControlsTakeInput) {
+  form_.Load(fs98_);
+  // A secondary window as its owner builds it: hidden until it is opened, its controls by name.
+  editor::Page window{"frmSample"};
+  editor::TextBox box{"txtSample"};
+  editor::Button back{"cmdBack"};
+  window.setVisible(false);
+  window.place(box, {0, 0});
+  window.place(back, {1, 0});
+  form_.registry().add(box);
+  form_.registry().add(back);
+  back.onClick = [&] { form_.modals().Close(window); };
+
+  std::string problem;
+  EXPECT_EQ(form_.ChangeControl("txtSample", "1", problem), ChangeOutcome::kUnreachable);
+  EXPECT_EQ(problem, "txtSample cannot be changed now: frmSample is hidden");
+
+  form_.modals().Open(window);
+  EXPECT_EQ(form_.modals().active(), &window);
+  EXPECT_EQ(form_.ChangeControl("txtCraftName", "Piper", problem), ChangeOutcome::kUnreachable);
+  EXPECT_EQ(problem, "txtCraftName cannot be changed now: frmSample is open");
+  EXPECT_EQ(form_.ChangeControl("txtSample", "5", problem), ChangeOutcome::kDone);
+  EXPECT_EQ(box.text(), "5");
+  EXPECT_EQ(form_.ChangeControl("cmdBack", "", problem), ChangeOutcome::kDone);
+
+  EXPECT_FALSE(form_.modals().isOpen(window));
+  EXPECT_EQ(form_.ChangeControl("txtSample", "6", problem), ChangeOutcome::kUnreachable);
+  EXPECT_EQ(form_.ChangeControl("txtCraftName", "Piper", problem), ChangeOutcome::kDone);
+}
+
+TEST_F(MainWindowModel, EveryControlHasANameOfItsOwn) {
+  EXPECT_TRUE(form_.registry().clashes().empty()) << ::testing::PrintToString(form_.registry().clashes());
+  EXPECT_TRUE(form_.tabs().registry().clashes().empty());
+}
+
+}  // namespace
+}  // namespace app
