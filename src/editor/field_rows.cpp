@@ -44,12 +44,12 @@ NumberField::NumberField(TabPage& page, std::string name, NumberSpec spec)
   unit_ = labels.unit;
   alignment = spec_.align;
   setForeColor(ColourOf(spec_.role));
-  air::Aircraft& doc = page.context().doc;
   page.numeric(*this, {.lo = spec_.range.lo,
                        .hi = spec_.range.hi,
                        .shownLo = spec_.message ? std::optional(spec_.message->lo) : std::nullopt,
                        .shownHi = spec_.message ? std::optional(spec_.message->hi) : std::nullopt,
-                       .store = [this, &doc](double x) { spec_.codec.store(spec_.field, doc, x); },
+                       .field = spec_.field,
+                       .codec = spec_.codec,
                        .after = spec_.after});
 }
 

@@ -4,28 +4,6 @@
 
 namespace editor {
 
-Store whole16(int16_t& field) {
-  return [&field](double x) { field = air::RoundHalfEven<int16_t>(x); };
-}
-Store whole32(int32_t& field) {
-  return [&field](double x) { field = air::RoundHalfEven<int32_t>(x); };
-}
-Store scaled16(int16_t& field, double k) {
-  return [&field, k](double x) { field = air::RoundHalfEven<int16_t>(x * k); };
-}
-Store scaled32(int32_t& field, double k) {
-  return [&field, k](double x) { field = air::RoundHalfEven<int32_t>(x * k); };
-}
-Store truncated16(int16_t& field, double k) {
-  return [&field, k](double x) { field = air::RoundDown<int16_t>(x * k); };
-}
-Store truncated32(int32_t& field, double k) {
-  return [&field, k](double x) { field = air::RoundDown<int32_t>(x * k); };
-}
-Store unsignedWord(int16_t& field, double k) {
-  return [&field, k](double x) { field = air::UnsignedToWord(air::RoundHalfEven<int32_t>(x * k)); };
-}
-
 void FieldRules::ShowRangeError(double lo, double hi) {
   const Separators sep = separators();
   ctx_.state.MessageText =
@@ -43,7 +21,7 @@ void FieldRules::numeric(TextBox& box, Numeric field) {
       ShowRangeError(field.shownLo.value_or(field.lo), field.shownHi.value_or(field.hi));
       return;
     }
-    if (field.store) field.store(*x);
+    field.codec.store(field.field, ctx_.doc, *x);
     if (field.after) field.after();
   };
 }

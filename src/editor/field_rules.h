@@ -15,32 +15,21 @@
 #include "air/convert.h"
 #include "editor/context.h"
 #include "editor/controls.h"
+#include "editor/field_binding.h"
 #include "editor/number_format.h"
 
 namespace editor {
 
-// The store conversion of a numeric field: the tested number into its document field.
-using Store = std::function<void(double)>;
-
-// Rounded to the nearest integer, halves to even.
-Store whole16(int16_t& field);
-Store whole32(int32_t& field);
-// Multiplied by k, then rounded as whole16/whole32.
-Store scaled16(int16_t& field, double k);
-Store scaled32(int32_t& field, double k);
-// Multiplied by k, then the whole part (the largest integer not above it).
-Store truncated16(int16_t& field, double k = 1.0);
-Store truncated32(int32_t& field, double k = 1.0);
-// A 16-bit word read as unsigned 0..65535: multiplied by k, rounded, then UnsignedToWord.
-Store unsignedWord(int16_t& field, double k = 1.0);
-
+// The parameters of the numeric edit rule: the tested bounds, the bounds the range message shows
+// (where they differ), the document field and the codec that stores a tested number into it, and
+// what runs after a store.
 struct Numeric {
   double lo = 0;
   double hi = 0;
-  // The bounds the range message shows, where they differ from the ones tested.
   std::optional<double> shownLo{};
   std::optional<double> shownHi{};
-  Store store{};
+  DocNumber field;
+  FieldCodec codec = air::codec::Whole{};
   std::function<void()> after{};
 };
 

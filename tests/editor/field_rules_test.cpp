@@ -13,6 +13,11 @@
 namespace editor {
 namespace {
 
+using air::codec::Scaled;
+using air::codec::Truncated;
+using air::codec::UnsignedWord;
+using air::codec::Whole;
+
 constexpr Separators kDot{'.', ','};
 constexpr Separators kComma{',', '.'};
 
@@ -149,7 +154,7 @@ TEST_F(FieldRulesTest, RangeMessageWritesTheBoundsPlainly) {
 
 TEST_F(FieldRulesTest, TypingPastTheRangeKeepsTheLastGoodValueAndTheTypedText) {
   TextBox box("txtNumEngines");
-  rules.numeric(box, {.lo = 0, .hi = 4, .store = whole16(doc.NumEngines)});
+  rules.numeric(box, {.lo = 0, .hi = 4, .field = &air::Aircraft::NumEngines});
   for (const char* typed : {"1", "10", "100", "1000"}) box.setText(typed);
   EXPECT_EQ(doc.NumEngines, 1);
   EXPECT_EQ(box.text(), "1000");
@@ -166,7 +171,7 @@ TEST_F(FieldRulesTest, TypingPastTheRangeKeepsTheLastGoodValueAndTheTypedText) {
 
 TEST_F(FieldRulesTest, BoundsAreTestedUnroundedAndHalvesStoreToEven) {
   TextBox box("txtWingSpan");
-  rules.numeric(box, {.lo = 0, .hi = 32767, .store = whole16(doc.WingSpan)});
+  rules.numeric(box, {.lo = 0, .hi = 32767, .field = &air::Aircraft::WingSpan});
   box.setText("32767");
   EXPECT_EQ(doc.WingSpan, 32767);
   box.setText("32767.5");
@@ -187,44 +192,42 @@ TEST_F(FieldRulesTest, BoundsAreTestedUnroundedAndHalvesStoreToEven) {
 TEST_F(FieldRulesTest, StoreConversions) {
   struct Case {
     const char* what;
-    std::function<Store(air::Aircraft&)> store;
+    FieldCodec codec;
+    bool wide;  // into the 32-bit VS_ROC, else the 16-bit WingSpan
     double x;
     int64_t expected;
-    std::function<int64_t(const air::Aircraft&)> read;
   };
-  const auto i16 = [](const air::Aircraft& a) -> int64_t { return a.WingSpan; };
-  const auto i32 = [](const air::Aircraft& a) -> int64_t { return a.VS_ROC; };
   const std::vector<Case> cases = {
-      {"whole16 -2.5", [](air::Aircraft& a) { return whole16(a.WingSpan); }, -2.5, -2, i16},
-      {"whole32 2100000000.5", [](air::Aircraft& a) { return whole32(a.VS_ROC); }, 2100000000.5, 2100000000,
-       i32},
-      {"scaled16 256 x 1.5/256", [](air::Aircraft& a) { return scaled16(a.WingSpan, 256); }, 1.5 / 256, 2,
-       i16},
-      {"scaled16 256 x 0.5/256", [](air::Aircraft& a) { return scaled16(a.WingSpan, 256); }, 0.5 / 256, 0,
-       i16},
-      {"scaled16 6.5", [](air::Aircraft& a) { return scaled16(a.WingSpan, 6.5); }, 3, 20, i16},
-      {"scaled32 65536", [](air::Aircraft& a) { return scaled32(a.VS_ROC, 65536); }, 1500, 98304000, i32},
-      {"truncated16 2.7", [](air::Aircraft& a) { return truncated16(a.WingSpan); }, 2.7, 2, i16},
-      {"truncated16 -2.5", [](air::Aircraft& a) { return truncated16(a.WingSpan); }, -2.5, -3, i16},
-      {"truncated32 x 8192", [](air::Aircraft& a) { return truncated32(a.VS_ROC, 8192); }, 1.99999, 16383,
-       i32},
-      {"unsigned 65535", [](air::Aircraft& a) { return unsignedWord(a.WingSpan); }, 65535, -1, i16},
-      {"unsigned 40000", [](air::Aircraft& a) { return unsignedWord(a.WingSpan); }, 40000, -25536, i16},
-      {"unsigned 32767.5", [](air::Aircraft& a) { return unsignedWord(a.WingSpan); }, 32767.5, -32768, i16},
-      {"unsigned 1234", [](air::Aircraft& a) { return unsignedWord(a.WingSpan); }, 1234, 1234, i16},
+      {"whole16 -2.5", Whole{}, false, -2.5, -2},
+      {"whole32 2100000000.5", Whole{}, true, 2100000000.5, 2100000000},
+      {"scaled16 256 x 1.5/256", Scaled{256}, false, 1.5 / 256, 2},
+      {"scaled16 256 x 0.5/256", Scaled{256}, false, 0.5 / 256, 0},
+      {"scaled16 6.5", Scaled{6.5}, false, 3, 20},
+      {"scaled32 65536", Scaled{65536}, true, 1500, 98304000},
+      {"truncated16 2.7", Truncated{}, false, 2.7, 2},
+      {"truncated16 -2.5", Truncated{}, false, -2.5, -3},
+      {"truncated32 x 8192", Truncated{8192}, true, 1.99999, 16383},
+      {"unsigned 65535", UnsignedWord{}, false, 65535, -1},
+      {"unsigned 40000", UnsignedWord{}, false, 40000, -25536},
+      {"unsigned 32767.5", UnsignedWord{}, false, 32767.5, -32768},
+      {"unsigned 1234", UnsignedWord{}, false, 1234, 1234},
   };
   for (const Case& c : cases) {
     air::Aircraft a;
-    c.store(a)(c.x);
-    EXPECT_EQ(c.read(a), c.expected) << c.what;
+    const DocNumber field = c.wide ? DocNumber(&air::Aircraft::VS_ROC) : DocNumber(&air::Aircraft::WingSpan);
+    c.codec.store(field, a, c.x);
+    EXPECT_EQ(c.wide ? int64_t{a.VS_ROC} : int64_t{a.WingSpan}, c.expected) << c.what;
   }
 }
 
 TEST_F(FieldRulesTest, ShownBoundsMayDifferFromTheTestedOnes) {
   TextBox box("txtScalar");
-  rules.numeric(
-      box,
-      {.lo = -32.768, .hi = 32.767, .shownLo = -32, .shownHi = 32, .store = scaled16(doc.WingSpan, 1000)});
+  rules.numeric(box, {.lo = -32.768,
+                      .hi = 32.767,
+                      .shownLo = -32,
+                      .shownHi = 32,
+                      .field = &air::Aircraft::WingSpan,
+                      .codec = Scaled{1000}});
   box.setText("32.767");
   EXPECT_EQ(doc.WingSpan, 32767);
   box.setText("32.768");
@@ -235,7 +238,7 @@ TEST_F(FieldRulesTest, CommaLocaleParsesAndShowsBoundsWithItsSeparators) {
   host.decimal = ',';
   host.group = '.';
   TextBox box("txtStallClean");
-  rules.numeric(box, {.lo = 0, .hi = 3.9, .store = scaled16(doc.StallClean, 1000)});
+  rules.numeric(box, {.lo = 0, .hi = 3.9, .field = &air::Aircraft::StallClean, .codec = Scaled{1000}});
   box.setText("3,5");
   EXPECT_EQ(doc.StallClean, 3500);
   box.setText("3.5");  // the dot groups digits here: 35
@@ -252,7 +255,7 @@ TEST_F(FieldRulesTest, NothingHappensWhileEditingIsDisabled) {
   ComboBox list("cboPnlName");
   list.addItem("0   CESN");
   int after = 0;
-  rules.numeric(box, {.lo = 0, .hi = 4, .store = whole16(doc.WingSpan), .after = [&] { ++after; }});
+  rules.numeric(box, {.lo = 0, .hi = 4, .field = &air::Aircraft::WingSpan, .after = [&] { ++after; }});
   rules.check(chk, doc.Canard);
   rules.option(opt, doc.GearType, int16_t{256});
   rules.list(list, [&](int row) { doc.PnlCode = static_cast<int16_t>(48 + row); });
@@ -272,18 +275,15 @@ TEST_F(FieldRulesTest, NothingHappensWhileEditingIsDisabled) {
 TEST_F(FieldRulesTest, AfterStoreActionsRunInOrderOnlyOnAStore) {
   TextBox box("txtWingSpan");
   std::vector<std::string> log;
-  rules.numeric(box, {.lo = 0,
-                      .hi = 100,
-                      .store = [&](double x) { log.push_back("store " + std::to_string(int(x))); },
-                      .after =
-                          [&] {
-                            log.push_back("chord");
-                            log.push_back("area");
-                          }});
+  rules.numeric(box, {.lo = 0, .hi = 100, .field = &air::Aircraft::WingSpan, .after = [&] {
+                        log.push_back("stored " + std::to_string(doc.WingSpan));
+                        log.push_back("chord");
+                        log.push_back("area");
+                      }});
   box.setText("50");
   box.setText("500");
   box.setText("x");
-  EXPECT_EQ(log, (std::vector<std::string>{"store 50", "chord", "area"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"stored 50", "chord", "area"}));
 }
 
 // A rule that writes a derived value into another box makes that box's rule store the rounded value
@@ -291,11 +291,10 @@ TEST_F(FieldRulesTest, AfterStoreActionsRunInOrderOnlyOnAStore) {
 TEST_F(FieldRulesTest, ADerivedBoxStoresItsShownRoundedValueThroughItsOwnRuleNested) {
   TextBox span("txtWingSpan"), chord("txtWingMChord");
   std::vector<std::string> log;
-  rules.numeric(chord, {.lo = 0, .hi = 32767, .store = [&](double x) {
-                          doc.WingMChord = air::RoundHalfEven<int16_t>(x);
+  rules.numeric(chord, {.lo = 0, .hi = 32767, .field = &air::Aircraft::WingMChord, .after = [&] {
                           log.push_back("chord stored");
                         }});
-  rules.numeric(span, {.lo = 0, .hi = 32767, .store = whole16(doc.WingSpan), .after = [&] {
+  rules.numeric(span, {.lo = 0, .hi = 32767, .field = &air::Aircraft::WingSpan, .after = [&] {
                          chord.setText(rules.format(doc.WingSpan / 3.0, "#,##0"));
                          log.push_back("span action done");
                        }});
