@@ -99,12 +99,20 @@ class Control {
   // kind of control (empty when it fits), and the change itself, through the control's own entry
   // point (empty when made, else why it could not be).
   virtual std::string inputProblem(const std::string& /*value*/) const { return name_ + " takes no input"; }
-  virtual std::string input(const std::string& value) { return inputProblem(value); }
+  std::string input(const std::string& value) {
+    std::string problem = inputProblem(value);
+    return problem.empty() ? take(value) : problem;
+  }
 
   void addObserver(ControlObserver* o) { observers_.push_back(o); }
   void removeObserver(ControlObserver* o) { std::erase(observers_, o); }
 
  protected:
+  // The change an input that fits stands for: a click, unless the kind says otherwise.
+  virtual std::string take(const std::string& /*value*/) {
+    click();
+    return {};
+  }
   template <class T>
   bool assign(T& member, const T& value) {
     if (member == value) return false;
@@ -160,22 +168,12 @@ class Label : public Control {
     if (!onClick) return name() + " is a label and takes no input";
     return ClickProblem(name(), value);
   }
-  std::string input(const std::string& value) override {
-    std::string problem = inputProblem(value);
-    if (problem.empty()) click();
-    return problem;
-  }
 };
 
 class Button : public Control {
  public:
   explicit Button(std::string name) : Control(ControlKind::kButton, std::move(name)) {}
   std::string inputProblem(const std::string& value) const override { return ClickProblem(name(), value); }
-  std::string input(const std::string& value) override {
-    std::string problem = inputProblem(value);
-    if (problem.empty()) click();
-    return problem;
-  }
 };
 
 class TextBox : public Control {
@@ -191,15 +189,17 @@ class TextBox : public Control {
 
   // The whole new text in one change, as a paste gives it.
   std::string inputProblem(const std::string&) const override { return {}; }
-  std::string input(const std::string& value) override {
-    setText(value);
-    return {};
-  }
 
   bool readOnly = false;
   Align alignment = Align::kLeft;
   int maxLength = 0;  // 0: no limit (typing only; code may set any text)
   bool multiLine = false;
+
+ protected:
+  std::string take(const std::string& value) override {
+    setText(value);
+    return {};
+  }
 
  private:
   std::string text_;
@@ -221,10 +221,11 @@ class CheckBox : public Control {
     if (value == "0" || value == "1" || value == "2") return {};
     return name() + " is a check box: give 0, 1 or 2";
   }
-  std::string input(const std::string& value) override {
-    std::string problem = inputProblem(value);
-    if (problem.empty()) setValue(value[0] - '0');
-    return problem;
+
+ protected:
+  std::string take(const std::string& value) override {
+    setValue(value[0] - '0');
+    return {};
   }
 
  private:
@@ -243,10 +244,11 @@ class OptionButton : public Control {
 
   // A click chooses it.
   std::string inputProblem(const std::string& value) const override { return ClickProblem(name(), value); }
-  std::string input(const std::string& value) override {
-    std::string problem = inputProblem(value);
-    if (problem.empty()) setValue(true);
-    return problem;
+
+ protected:
+  std::string take(const std::string&) override {
+    setValue(true);
+    return {};
   }
 
  private:
@@ -289,9 +291,9 @@ class ComboBox : public Control {
     if (RowOf(value) >= 0) return {};
     return name() + " is a list: give the row number from 0";
   }
-  std::string input(const std::string& value) override {
-    std::string problem = inputProblem(value);
-    if (!problem.empty()) return problem;
+
+ protected:
+  std::string take(const std::string& value) override {
     const int row = RowOf(value);
     if (row >= static_cast<int>(items_.size()))
       return name() + " has " + std::to_string(items_.size()) + " rows";
