@@ -50,6 +50,7 @@ NumberField::NumberField(TabPage& page, std::string name, NumberSpec spec)
                        .shownHi = spec_.message ? std::optional(spec_.message->hi) : std::nullopt,
                        .field = spec_.field,
                        .codec = spec_.codec,
+                       .store = spec_.store,
                        .after = spec_.after});
 }
 

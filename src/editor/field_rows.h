@@ -130,6 +130,8 @@ struct NumberSpec {
   Versions versions = kAnyVersion;
   Role role = Role::kIndependent;
   Align align = Align::kRight;
+  // A named rule of the page where no codec fits: it gets the tested number and stores it itself.
+  std::function<void(double)> store{};
   std::function<void()> after{};
 };
 

@@ -21,7 +21,10 @@ void FieldRules::numeric(TextBox& box, Numeric field) {
       ShowRangeError(field.shownLo.value_or(field.lo), field.shownHi.value_or(field.hi));
       return;
     }
-    field.codec.store(field.field, ctx_.doc, *x);
+    if (field.store)
+      field.store(*x);
+    else
+      field.codec.store(field.field, ctx_.doc, *x);
     if (field.after) field.after();
   };
 }

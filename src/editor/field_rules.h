@@ -30,6 +30,8 @@ struct Numeric {
   std::optional<double> shownHi{};
   DocNumber field;
   FieldCodec codec = air::codec::Whole{};
+  // A rule that fits no codec (a tank capacity, the thrust) stores the tested number itself.
+  std::function<void(double)> store{};
   std::function<void()> after{};
 };
 
