@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "air/bytes.h"
+#include "air/codecs.h"
 #include "air/container_header.h"
 #include "air/convert.h"
 #include "air/engine_layout.h"
@@ -32,38 +33,10 @@ int16_t AspectRatio(int16_t span, int32_t area) {
   return RoundHalfEven<int16_t>(static_cast<double>(span) * span / area / 144 * 100);
 }
 
-// The file holds the operating Mach limit as a speed in knots (661.6729 knots to Mach 1), the document
-// as Mach times 2048. A converted value that does not fit the 16-bit word saturates before it is taken
-// as unsigned.
-constexpr double kKnotsPerMach = 661.6729;
-int32_t MmoFromKnots(int16_t knots) {
-  return WordToUnsigned(RoundHalfEven<int16_t>(knots / kKnotsPerMach * 2048));
-}
-int16_t KnotsFromMmo(int32_t mmo) {
-  return RoundHalfEven<int16_t>(mmo / 2048.0 * kKnotsPerMach);
-}
-
-// A 32-bit field that the file holds as a 16-bit copy: widened keeping its sign on reading, narrowed
-// (saturating) just before it is written.
-template <class Io>
-void SignedCopy(Io& io, int64_t at, int16_t& copy, int32_t& field) {
-  io.beforeWrite([&] { copy = Narrow(field); });
-  io.i16(at, copy);
-  io.afterRead([&] { field = copy; });
-}
-
-template <class Io, std::size_t N>
-void SignedCopies(Io& io, int64_t at, I16s<N>& copy, I32s<N>& field) {
-  for (std::size_t i = 0; i < N; ++i) SignedCopy(io, at + 2 * static_cast<int64_t>(i), copy[i], field[i]);
-}
-
-// The same for a field that the file holds as an unsigned word (0 to 65535).
-template <class Io>
-void UnsignedCopy(Io& io, int64_t at, int16_t& copy, int32_t& field) {
-  io.beforeWrite([&] { copy = UnsignedToWord(field); });
-  io.i16(at, copy);
-  io.afterRead([&] { field = WordToUnsigned(copy); });
-}
+// 32-bit fields that the file holds as 16-bit copies: signed ones widened on reading and narrowed
+// (saturating) just before they are written, and quantities 0 to 65535 as unsigned words.
+constexpr codec::Whole kSigned{};
+constexpr codec::UnsignedWord kUnsigned{};
 
 // ---------------------------------------------------------------------------------------------------
 // The blocks, each declared once for the reader and the writer. Offsets are from the block's start.
@@ -102,17 +75,15 @@ struct AerodynamicsBlock {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
     PrimaryAeroHead(io, a, [&] { io.afterRead([&] { a.EngineType = EngineTypeForPanel(a.PnlCode); }); });
-    UnsignedCopy(io, 98, a.Fs5WingArea, a.WingArea);
+    io.coded(98, a.Fs5WingArea, a.WingArea, kUnsigned);
     io.i16(100, a.Dihedral);
     io.i16(102, a.WingOther);
     io.i16(104, a.WingSpan);
     io.afterRead([&] { a.WingAspect = AspectRatio(a.WingSpan, a.WingArea); });
     io.i16(106, a.CrashResist);
-    io.beforeWrite([&] { a.Fs5Mmo = KnotsFromMmo(a.MMO); });
-    io.i16(108, a.Fs5Mmo);
-    io.afterRead([&] { a.MMO = MmoFromKnots(a.Fs5Mmo); });
+    io.coded(108, a.Fs5Mmo, a.MMO, codec::MachInKnots{});
     io.i16(110, a.WingLoad);
-    UnsignedCopy(io, 112, a.Fs5OSpeed, a.OSpeed);
+    io.coded(112, a.Fs5OSpeed, a.OSpeed, kUnsigned);
     io.i16(114, a.IMroll);
     io.i16(116, a.IMpitch);
     io.i16(118, a.IMyaw);
@@ -129,35 +100,35 @@ struct SecondaryBlock {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
     io.i16(0, a.Rec1101);
-    SignedCopy(io, 2, a.Fs5Rec1102, a.Rec1102);
+    io.coded(2, a.Fs5Rec1102, a.Rec1102, kSigned);
     io.i16(4, a.Rec1103);
-    SignedCopy(io, 6, a.Fs5Rec1104, a.Rec1104);
+    io.coded(6, a.Fs5Rec1104, a.Rec1104, kSigned);
     io.i16(8, a.Rec1105);
     io.i16(10, a.HStabLift);
     io.i16(12, a.FlapsLift);
     io.i16s(14, a.Rec1108);
     io.i16(20, a.AileronLift);
-    SignedCopy(io, 22, a.Fs5Rec1112, a.Rec1112);
+    io.coded(22, a.Fs5Rec1112, a.Rec1112, kSigned);
     io.i16(24, a.Rec1113);
     io.i16(26, a.WingLift);
     io.i16(28, a.Rec1115);
-    SignedCopy(io, 30, a.Fs5Rec1116, a.Rec1116);
+    io.coded(30, a.Fs5Rec1116, a.Rec1116, kSigned);
     io.i16s(32, a.Rec1117);
-    SignedCopy(io, 36, a.Fs5Rec1119, a.Rec1119);
+    io.coded(36, a.Fs5Rec1119, a.Rec1119, kSigned);
     io.i16(38, a.Rec1120);
-    SignedCopy(io, 40, a.Fs5Rec1121, a.Rec1121);
+    io.coded(40, a.Fs5Rec1121, a.Rec1121, kSigned);
     io.i16(42, a.Rec1122);
-    SignedCopies(io, 44, a.Fs5Rec1123, a.Rec1123);
+    io.coded(44, a.Fs5Rec1123, a.Rec1123, kSigned);
     io.i16(54, a.MomFlap);
     io.i16(56, a.MomGear);
-    SignedCopy(io, 58, a.Fs5Rec1132, a.Rec1132);
+    io.coded(58, a.Fs5Rec1132, a.Rec1132, kSigned);
     io.i16s(60, a.Rec1133);
-    SignedCopy(io, 68, a.Fs5Rec1137, a.Rec1137);
+    io.coded(68, a.Fs5Rec1137, a.Rec1137, kSigned);
     io.i16s(70, a.Rec1140);
-    SignedCopy(io, 74, a.Fs5Rec1142, a.Rec1142);
+    io.coded(74, a.Fs5Rec1142, a.Rec1142, kSigned);
     io.i16s(76, a.Rec1143);
     io.i16s(82, a.Rec1148);
-    SignedCopies(io, 90, a.Fs5Rec1152, a.Rec1152);
+    io.coded(90, a.Fs5Rec1152, a.Rec1152, kSigned);
     io.i16s(94, a.FuelMainLoc);
     io.i16s(100, a.FuelAuxLoc);
     io.i16s(106, a.OtherLoc);
@@ -168,9 +139,9 @@ struct SecondaryBlock {
     io.i16s(136, a.RGear);
     io.i16s(142, a.CGear);
     io.i32(148, a.MGImpact[0]);
-    UnsignedCopy(io, 152, a.Fs5MGImpact1, a.MGImpact[1]);
+    io.coded(152, a.Fs5MGImpact1, a.MGImpact[1], kUnsigned);
     io.i32(154, a.CGImpact[0]);
-    UnsignedCopy(io, 158, a.Fs5CGImpact1, a.CGImpact[1]);
+    io.coded(158, a.Fs5CGImpact1, a.CGImpact[1], kUnsigned);
     io.i16(160, a.Rec1169);
     io.i16s(162, a.TailScrape);
     io.i16s(168, a.NoseScrape);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "air/codecs.h"
 #include "air/convert.h"
 #include "air/engine_layout.h"
 #include "air/primary_aero_layout.h"
@@ -86,15 +87,10 @@ struct DualTableLayout {
   }
 };
 
-template <class Io, std::size_t N>
-void Narrow3(Io& io, std::array<int16_t, N>& to, const std::array<int32_t, N>& from) {
-  io.afterRead([&] { std::transform(from.begin(), from.end(), to.begin(), Narrow); });
-}
-
-template <class Io, std::size_t N>
-void Widen3(Io& io, std::array<int32_t, N>& to, const std::array<int16_t, N>& from) {
-  io.beforeWrite([&] { std::copy(from.begin(), from.end(), to.begin()); });
-}
+// The FS98 records hold 16-bit fields in 32-bit slots: as the value itself (widened on writing,
+// narrowed on reading), or, for a field that holds an unsigned quantity, as that quantity.
+constexpr codec::Whole kWidened{};
+constexpr codec::Inverse<codec::UnsignedWord> kQuantity{};
 
 // ---------------------------------------------------------------------------------------------------
 // Records with conversions of their own.
@@ -119,17 +115,10 @@ struct Rec0302 {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
     if (IsFs98(a)) {
-      io.beforeWrite([&] {
-        a.TankCap98[0] = a.TankCapCentre;
-        for (int i = 0; i < 4; ++i) a.TankCap98[1 + i] = WordToUnsigned(a.TankCap[i]);
-        for (int i = 0; i < 2; ++i) a.TankCap98[5 + i] = WordToUnsigned(a.TankCapOther[i]);
-      });
-      io.i32s(0, a.TankCap98);
-      io.afterRead([&] {
-        a.TankCapCentre = a.TankCap98[0];
-        for (int i = 0; i < 4; ++i) a.TankCap[i] = UnsignedToWord(a.TankCap98[1 + i]);
-        for (int i = 0; i < 2; ++i) a.TankCapOther[i] = UnsignedToWord(a.TankCap98[5 + i]);
-      });
+      io.coded(0, a.TankCap98[0], a.TankCapCentre, kWidened);
+      for (std::size_t i = 0; i < 4; ++i) io.coded(4 + 4 * i, a.TankCap98[1 + i], a.TankCap[i], kQuantity);
+      for (std::size_t i = 0; i < 2; ++i)
+        io.coded(20 + 4 * i, a.TankCap98[5 + i], a.TankCapOther[i], kQuantity);
     } else {
       io.i16s(0, a.TankCap);
       io.i16s(8, a.TankCapOther);
@@ -142,10 +131,8 @@ struct Rec0302 {
 struct Rec0316 {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
-    int32_t stored = 0;
-    io.beforeWrite([&] { stored = Saturate<int32_t>(int64_t{a.MMO} * 10); });
-    io.i32(0, stored);
-    io.afterRead([&] { a.MMO = static_cast<int32_t>(DivRoundHalfEven(stored, 10)); });
+    int32_t tenths = 0;
+    io.coded(0, tenths, a.MMO, codec::Scaled{10});
   }
 };
 
@@ -232,85 +219,56 @@ struct Rec1001 {
 struct Rec1002 {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
-    Widen3(io, a.Eng1Loc98, a.Eng1Loc);
-    Widen3(io, a.Eng2Loc98, a.Eng2Loc);
-    Widen3(io, a.Eng3Loc98, a.Eng3Loc);
-    Widen3(io, a.Eng4Loc98, a.Eng4Loc);
-    io.i32s(0, a.Eng1Loc98);
-    io.i32s(12, a.Eng2Loc98);
-    io.i32s(24, a.Eng3Loc98);
-    io.i32s(36, a.Eng4Loc98);
-    Narrow3(io, a.Eng1Loc, a.Eng1Loc98);
-    Narrow3(io, a.Eng2Loc, a.Eng2Loc98);
-    Narrow3(io, a.Eng3Loc, a.Eng3Loc98);
-    Narrow3(io, a.Eng4Loc, a.Eng4Loc98);
+    io.coded(0, a.Eng1Loc98, a.Eng1Loc, kWidened);
+    io.coded(12, a.Eng2Loc98, a.Eng2Loc, kWidened);
+    io.coded(24, a.Eng3Loc98, a.Eng3Loc, kWidened);
+    io.coded(36, a.Eng4Loc98, a.Eng4Loc, kWidened);
   }
 };
 
 struct Rec1003 {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
-    Widen3(io, a.FuelMainLoc98, a.FuelMainLoc);
-    Widen3(io, a.FuelAuxLoc98, a.FuelAuxLoc);
-    Widen3(io, a.OtherLoc98, a.OtherLoc);
     io.i32s(0, a.FuelCentreLoc);
-    io.i32s(12, a.FuelMainLoc98);
-    io.i32s(24, a.FuelAuxLoc98);
-    io.i32s(36, a.OtherLoc98);
-    Narrow3(io, a.FuelMainLoc, a.FuelMainLoc98);
-    Narrow3(io, a.FuelAuxLoc, a.FuelAuxLoc98);
-    Narrow3(io, a.OtherLoc, a.OtherLoc98);
+    io.coded(12, a.FuelMainLoc98, a.FuelMainLoc, kWidened);
+    io.coded(24, a.FuelAuxLoc98, a.FuelAuxLoc, kWidened);
+    io.coded(36, a.OtherLoc98, a.OtherLoc, kWidened);
   }
 };
+
+// The gear option index (GearType over 256), written as the unsigned quantity of its 16-bit word.
+constexpr codec::UnsignedWidened<codec::Divided> kGearIndex{{256}};
 
 struct Rec1004 {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
-    io.beforeWrite([&] {
-      a.Rec1004_0 = WordToUnsigned(static_cast<int16_t>(DivRoundHalfEven(a.GearType, 256)));
-      a.Rec1004_64 = Saturate<int32_t>(int64_t{a.CrashResist} * 65536);
-    });
-    Widen3(io, a.RGear98, a.RGear);
-    Widen3(io, a.CGear98, a.CGear);
-    io.i32(0, a.Rec1004_0);
+    io.coded(0, a.Rec1004_0, a.GearType, kGearIndex);
     io.i32(4, a.Opt1004);
-    io.i32s(8, a.RGear98);
-    io.i32s(20, a.CGear98);
+    io.coded(8, a.RGear98, a.RGear, kWidened);
+    io.coded(20, a.CGear98, a.CGear, kWidened);
     io.i32s(32, a.Rec1004_32);
     io.i32s(40, a.Rec1004_40);
     io.i32s(48, a.Rec1004_48);
     io.i32s(56, a.MGImpact);
-    io.i32(64, a.Rec1004_64);
+    io.coded(64, a.Rec1004_64, a.CrashResist, codec::Scaled{65536});
     io.i32s(68, a.CGImpact);
     io.i32(76, a.Rec1004_76);
-    io.afterRead([&] {
-      a.GearType = Saturate<int16_t>(int64_t{a.Rec1004_0} * 256);
-      a.CrashResist = Saturate<int16_t>(DivRoundHalfEven(a.Rec1004_64, 65536));
-    });
-    Narrow3(io, a.RGear, a.RGear98);
-    Narrow3(io, a.CGear, a.CGear98);
   }
 };
 
 struct Rec1005 {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
-    Widen3(io, a.NoseScrape98, a.NoseScrape);
-    Widen3(io, a.TailScrape98, a.TailScrape);
-    Widen3(io, a.WingScrape98, a.WingScrape);
-    io.i32s(0, a.NoseScrape98);
+    io.coded(0, a.NoseScrape98, a.NoseScrape, kWidened);
     io.i16s(12, a.NoseScrapeExt);
-    io.i32s(16, a.TailScrape98);
+    io.coded(16, a.TailScrape98, a.TailScrape, kWidened);
     io.i16s(28, a.TailScrapeExt);
-    io.i32s(32, a.WingScrape98);
+    io.coded(32, a.WingScrape98, a.WingScrape, kWidened);
     io.i16s(44, a.WingScrapeExt);
     io.i32s(48, a.UpperScrape);
     io.i16s(60, a.UpperScrapeExt);
     io.i32s(64, a.LowerScrape);
     io.i16s(76, a.LowerScrapeExt);
-    Narrow3(io, a.NoseScrape, a.NoseScrape98);
-    Narrow3(io, a.TailScrape, a.TailScrape98);
-    Narrow3(io, a.WingScrape, a.WingScrape98);
   }
 };
 
@@ -480,61 +438,37 @@ struct Rec1203 {
 struct Rec1204 {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
-    io.beforeWrite([&] {
-      a.Rec1204a = {a.WingArea, WordToUnsigned(a.WingSpan), a.WingMChord};
-      a.Rec1204b = {a.Dihedral, a.WingOther, a.Rec1000f};
-      a.Rec1204c = {a.Rec1000g, a.WingLocn, a.WingSweep};
-    });
-    io.i32s(0, a.Rec1204a);
-    io.i16s(12, a.Rec1204b);
-    io.i32s(18, a.Rec1204c);
-    io.afterRead([&] {
-      a.WingArea = a.Rec1204a[0];
-      a.WingSpan = UnsignedToWord(a.Rec1204a[1]);
-      a.WingMChord = Narrow(a.Rec1204a[2]);
-      RecomputeWingAspect(a);
-      a.Dihedral = a.Rec1204b[0];
-      a.WingOther = a.Rec1204b[1];
-      a.Rec1000f = a.Rec1204b[2];
-      a.Rec1000g = a.Rec1204c[0];
-      a.WingLocn = Narrow(a.Rec1204c[1]);
-      a.WingSweep = Narrow(a.Rec1204c[2]);
-    });
+    io.coded(0, a.Rec1204a[0], a.WingArea, kWidened);
+    io.coded(4, a.Rec1204a[1], a.WingSpan, kQuantity);
+    io.coded(8, a.Rec1204a[2], a.WingMChord, kWidened);
+    io.afterRead([&] { RecomputeWingAspect(a); });
+    io.coded(12, a.Rec1204b[0], a.Dihedral, kWidened);
+    io.coded(14, a.Rec1204b[1], a.WingOther, kWidened);
+    io.coded(16, a.Rec1204b[2], a.Rec1000f, kWidened);
+    io.coded(18, a.Rec1204c[0], a.Rec1000g, kWidened);
+    io.coded(22, a.Rec1204c[1], a.WingLocn, kWidened);
+    io.coded(26, a.Rec1204c[2], a.WingSweep, kWidened);
   }
 };
 
 struct Rec1205 {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
-    io.beforeWrite([&] {
-      a.Rec1205a = {WordToUnsigned(a.StabArea), WordToUnsigned(a.StabSpan), a.StabLocn,
-                    WordToUnsigned(a.StabMOI)};
-    });
-    io.i32s(0, a.Rec1205a);
+    io.coded(0, a.Rec1205a[0], a.StabArea, kQuantity);
+    io.coded(4, a.Rec1205a[1], a.StabSpan, kQuantity);
+    io.coded(8, a.Rec1205a[2], a.StabLocn, kWidened);
+    io.coded(12, a.Rec1205a[3], a.StabMOI, kQuantity);
     io.i16(16, a.Rec1205b);
-    io.afterRead([&] {
-      a.StabArea = UnsignedToWord(a.Rec1205a[0]);
-      a.StabSpan = UnsignedToWord(a.Rec1205a[1]);
-      a.StabLocn = Narrow(a.Rec1205a[2]);
-      a.StabMOI = UnsignedToWord(a.Rec1205a[3]);
-    });
   }
 };
 
 struct Rec1206 {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
-    io.beforeWrite([&] {
-      a.Rec1206[0] = WordToUnsigned(a.TailArea);
-      a.Rec1206[2] = a.TailLocn;
-      a.Rec1206[3] = WordToUnsigned(a.TailMOI);
-    });
-    io.i32s(0, a.Rec1206);
-    io.afterRead([&] {
-      a.TailArea = UnsignedToWord(a.Rec1206[0]);
-      a.TailLocn = Narrow(a.Rec1206[2]);
-      a.TailMOI = UnsignedToWord(a.Rec1206[3]);
-    });
+    io.coded(0, a.Rec1206[0], a.TailArea, kQuantity);
+    io.i32(4, a.Rec1206[1]);
+    io.coded(8, a.Rec1206[2], a.TailLocn, kWidened);
+    io.coded(12, a.Rec1206[3], a.TailMOI, kQuantity);
   }
 };
 
@@ -569,13 +503,8 @@ struct Rec0600 {
   void operator()(Io& io, Aircraft& a) const {
     if (IsFs98(a)) {
       const auto fields = TurbineCellFields(a);
-      io.beforeWrite([&] {
-        for (std::size_t k = 0; k < fields.size(); ++k) a.Rec0600_98[k] = WordToUnsigned(*fields[k]);
-      });
-      io.i32s(0, a.Rec0600_98);
-      io.afterRead([&] {
-        for (std::size_t k = 0; k < fields.size(); ++k) *fields[k] = UnsignedToWord(a.Rec0600_98[k]);
-      });
+      for (std::size_t k = 0; k < fields.size(); ++k) io.coded(4 * k, a.Rec0600_98[k], *fields[k], kQuantity);
+      io.i32(80, a.Rec0600_98[20]);
       return;
     }
     TurbineHead(io, a);

@@ -5,18 +5,25 @@
 //   template <class Io> void layout(Io& io, Aircraft& a) {
 //     io.i16(0, a.PnlCode);
 //     io.check(a.PnlCode, 48, 72, 61001);   // reading only: refuse the file
+//     io.coded(2, a.Fs5Rec1102, a.Rec1102, codec::Whole{});   // a slot: a field's stored form
 //     io.afterRead([&] { ... });             // reading only: a conversion at this point of the layout
 //     io.beforeWrite([&] { ... });           // writing only: refresh a copy before it is written
 //   }
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
 #include "air/bytes.h"
+#include "air/codecs.h"
 #include "air/field_types.h"
 
 namespace air {
+
+// The width of a slot that holds a field's stored form: a 16-bit or a 32-bit word.
+template <class S>
+constexpr int64_t kSlotWidth = static_cast<int64_t>(sizeof(S));
 
 class LayoutReader {
  public:
@@ -60,6 +67,19 @@ class LayoutReader {
     if (!error_) f = file_.fixedText(base_ + at, static_cast<int64_t>(N));
   }
 
+  // `slot` holds the stored form of `field` through `codec`: the slot is read, and the field set to the
+  // value it stands for.
+  template <class S, class F, class Codec>
+  void coded(int64_t at, S& slot, F& field, const Codec& codec) {
+    word(at, slot);
+    if (!error_) field = codec::Decode<F>(codec, slot);
+  }
+  template <class S, class F, std::size_t N, class Codec>
+  void coded(int64_t at, std::array<S, N>& slot, std::array<F, N>& field, const Codec& codec) {
+    for (std::size_t i = 0; i < N; ++i)
+      coded(at + kSlotWidth<S> * static_cast<int64_t>(i), slot[i], field[i], codec);
+  }
+
   // Refuses the file with `code` when the value lies outside lo..hi (compared as signed numbers).
   void check(int64_t value, int64_t lo, int64_t hi, int code) {
     if (!error_ && (value < lo || value > hi)) error_ = code;
@@ -72,6 +92,9 @@ class LayoutReader {
   void beforeWrite(F&&) {}
 
  private:
+  void word(int64_t at, int16_t& f) { i16(at, f); }
+  void word(int64_t at, int32_t& f) { i32(at, f); }
+
   const ByteView& file_;
   int64_t base_;
   int64_t length_;
@@ -115,6 +138,18 @@ class LayoutWriter {
     text(at, f.str());
   }
 
+  // The slot is set to the stored form of `field` just before it is written.
+  template <class S, class F, class Codec>
+  void coded(int64_t at, S& slot, const F& field, const Codec& codec) {
+    slot = codec::Encode<S>(codec, field);
+    word(at, slot);
+  }
+  template <class S, class F, std::size_t N, class Codec>
+  void coded(int64_t at, std::array<S, N>& slot, const std::array<F, N>& field, const Codec& codec) {
+    for (std::size_t i = 0; i < N; ++i)
+      coded(at + kSlotWidth<S> * static_cast<int64_t>(i), slot[i], field[i], codec);
+  }
+
   void check(int64_t, int64_t, int64_t, int) {}
   template <class F>
   void afterRead(F&&) {}
@@ -124,6 +159,9 @@ class LayoutWriter {
   }
 
  private:
+  void word(int64_t at, const int16_t& f) { i16(at, f); }
+  void word(int64_t at, const int32_t& f) { i32(at, f); }
+
   template <class Put>
   void put(int64_t at, std::size_t size, Put&& p) {
     const auto pos = static_cast<std::size_t>(at);

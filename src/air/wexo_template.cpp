@@ -1,8 +1,8 @@
 #include "air/wexo_template.h"
 
-#include <algorithm>
 #include <string>
 
+#include "air/codecs.h"
 #include "air/convert.h"
 
 namespace air {
@@ -23,77 +23,23 @@ int16_t Pattern(int64_t v) {
   return static_cast<int16_t>(static_cast<uint16_t>(v & 0xFFFF));
 }
 
-// How a field is held in the template: one codec per kind of word, each with the reading (`get`) and
-// the writing (`put`) direction. A value that does not fit its field or its word saturates.
-struct AsIs {
-  template <class F>
-  void get(const Template& t, std::size_t at, F& f) const {
-    f = Saturate<F>(t[at]);
-  }
-  template <class F>
-  void put(Template& t, std::size_t at, const F& f) const {
-    t[at] = Saturate<int16_t>(f);
-  }
-};
+// A 32-bit stored form in two words: the low word first.
+int32_t WordPair(const Template& t, std::size_t at) {
+  return static_cast<int32_t>(static_cast<uint32_t>(static_cast<uint16_t>(t[at])) |
+                              (static_cast<uint32_t>(static_cast<uint16_t>(t[at + 1])) << 16));
+}
 
-struct Negated {
-  template <class F>
-  void get(const Template& t, std::size_t at, F& f) const {
-    f = Saturate<F>(-int64_t{t[at]});
-  }
-  template <class F>
-  void put(Template& t, std::size_t at, const F& f) const {
-    t[at] = Saturate<int16_t>(-int64_t{f});
-  }
-};
-
-// GearType holds the gear option index times 256; the template holds the index.
-struct Times256 {
-  void get(const Template& t, std::size_t at, int16_t& f) const {
-    f = Saturate<int16_t>(int64_t{t[at]} * 256);
-  }
-  void put(Template& t, std::size_t at, const int16_t& f) const {
-    t[at] = Saturate<int16_t>(DivRoundHalfEven(f, 256));
-  }
-};
-
-// A quantity 0 to 65535 held in a word.
-struct UnsignedWord {
-  void get(const Template& t, std::size_t at, int32_t& f) const { f = WordToUnsigned(t[at]); }
-  void put(Template& t, std::size_t at, const int32_t& f) const { t[at] = Pattern(std::clamp(f, 0, 65535)); }
-};
-
-// A 32-bit field in two words: the low word (unsigned) first, then the high word (signed).
-struct Split {
-  void get(const Template& t, std::size_t at, int32_t& f) const {
-    f = Saturate<int32_t>(WordToUnsigned(t[at]) + int64_t{65536} * t[at + 1]);
-  }
-  void put(Template& t, std::size_t at, const int32_t& f) const {
-    const int64_t high = DivFloor(f, 65536);
-    t[at + 1] = Saturate<int16_t>(high);
-    t[at] = Pattern(f - 65536 * high);
-  }
-};
-
-// The template holds thousandths; the field holds the value times `factor`.
-struct Scaled {
-  double factor;
-  template <class F>
-  void get(const Template& t, std::size_t at, F& f) const {
-    f = RoundHalfEven<F>(t[at] / 1000.0 * factor);
-  }
-  template <class F>
-  void put(Template& t, std::size_t at, const F& f) const {
-    t[at] = RoundHalfEven<int16_t>(static_cast<double>(f) * 1000.0 / factor);
-  }
-};
-
+// A field is held in one template word, or in a pair of them, through a codec.
 class Unpacker {
  public:
   explicit Unpacker(const Template& t) : t_(t) {}
-  template <class Codec, class F>
+  template <class F, class Codec>
   void word(std::size_t at, F& f, const Codec& codec) {
-    codec.get(t_, at, f);
+    f = codec::Decode<F>(codec, t_[at]);
+  }
+  template <class F, class Codec>
+  void wordPair(std::size_t at, F& f, const Codec& codec) {
+    f = codec::Decode<F>(codec, WordPair(t_, at));
   }
   // A text line of two characters per word: the low byte first.
   template <std::size_t N>
@@ -114,14 +60,20 @@ class Unpacker {
   const Template& t_;
 };
 
+// A word whose field still holds the value the word unpacks to is kept as it is.
 class Packer {
  public:
   explicit Packer(Template& t) : t_(t) {}
-  template <class Codec, class F>
+  template <class F, class Codec>
   void word(std::size_t at, const F& f, const Codec& codec) {
-    F stored{};
-    codec.get(t_, at, stored);
-    if (stored != f) codec.put(t_, at, f);
+    if (codec::Decode<F>(codec, t_[at]) != f) t_[at] = codec::Encode<int16_t>(codec, f);
+  }
+  template <class F, class Codec>
+  void wordPair(std::size_t at, const F& f, const Codec& codec) {
+    if (codec::Decode<F>(codec, WordPair(t_, at)) == f) return;
+    const int32_t stored = codec::Encode<int32_t>(codec, f);
+    t_[at] = Pattern(stored);
+    t_[at + 1] = static_cast<int16_t>(stored >> 16);
   }
   template <std::size_t N>
   void line(std::size_t at, const FixedText<N>& f) {
@@ -147,9 +99,9 @@ void Words(Io& io, std::size_t at, std::array<F, N>& f, const Codec& codec) {
 // An engine location: right/left and up/down as they are, fore/aft negated.
 template <class Io>
 void EngineLocation(Io& io, std::size_t at, I16s<3>& loc) {
-  io.word(at, loc[0], AsIs{});
-  io.word(at + 1, loc[1], AsIs{});
-  io.word(at + 2, loc[2], Negated{});
+  io.word(at, loc[0], codec::Whole{});
+  io.word(at + 1, loc[1], codec::Whole{});
+  io.word(at + 2, loc[2], codec::Negated{});
 }
 
 void DeriveWingChordAndArea(Aircraft& a) {
@@ -168,10 +120,10 @@ void DeriveWingChordAndArea(Aircraft& a) {
 // before them, and the engine words the engine type).
 template <class Io>
 void TemplateLayout(Io& io, Aircraft& a) {
-  constexpr AsIs asIs;
-  constexpr Negated neg;
-  constexpr Split split;
-  constexpr UnsignedWord total;
+  constexpr codec::Whole asIs;
+  constexpr codec::Negated neg;
+  constexpr codec::ClampedUnsignedWord total;
+  constexpr codec::Thousandths thousandths{2048};
 
   for (std::size_t i = 0; i < a.PerfSpec.size(); ++i) io.line(102 + 20 * i, a.PerfSpec[i]);
 
@@ -192,17 +144,17 @@ void TemplateLayout(Io& io, Aircraft& a) {
 
   io.word(47, a.EngineType, asIs);
   io.word(48, a.NumEngines, asIs);
-  io.word(39, a.MMO, Scaled{2048});
+  io.word(39, a.MMO, thousandths);
   io.word(40, a.PnlIndex, asIs);
-  io.word(41, a.PitchMOI, split);
-  io.word(43, a.RollMOI, split);
-  io.word(45, a.YawMOI, split);
+  io.wordPair(41, a.PitchMOI, asIs);
+  io.wordPair(43, a.RollMOI, asIs);
+  io.wordPair(45, a.YawMOI, asIs);
 
-  io.word(72, a.CdZeroLift, Scaled{2048});
-  io.word(73, a.CdInduced, Scaled{8192});
-  io.word(74, a.CdFlaps, Scaled{2048});
-  io.word(75, a.CdSpoiler, Scaled{2048});
-  io.word(76, a.CdGear, Scaled{2048});
+  io.word(72, a.CdZeroLift, thousandths);
+  io.word(73, a.CdInduced, codec::Thousandths{8192});
+  io.word(74, a.CdFlaps, thousandths);
+  io.word(75, a.CdSpoiler, thousandths);
+  io.word(76, a.CdGear, thousandths);
 
   io.word(70, a.WexoTpl70, asIs);
   io.word(71, a.WexoTpl71, asIs);
@@ -216,10 +168,11 @@ void TemplateLayout(Io& io, Aircraft& a) {
   io.word(68, a.StallClean, asIs);
   io.word(69, a.StallDirty, asIs);
   // The template holds one gross weight; it serves for landing and take-off.
-  io.word(33, a.MGLW, split);
+  io.wordPair(33, a.MGLW, asIs);
   io.afterRead([&] { a.MGTOW = a.MGLW; });
-  io.word(35, a.ZFW, split);
-  io.word(32, a.GearType, Times256{});
+  io.wordPair(35, a.ZFW, asIs);
+  // GearType holds the gear option index times 256; the template holds the index.
+  io.word(32, a.GearType, codec::Divided{256});
 
   io.word(21, a.WingSpan, asIs);
   io.word(22, a.WingAspect, asIs);
