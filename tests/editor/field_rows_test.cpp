@@ -68,8 +68,13 @@ class SamplePage : public TabPage {
                      .panelShows = true,
                      .shows = [this] { return "name " + std::to_string(ctx_.doc.Version); },
                      .rule = [this](const std::string& t) { log.push_back("name " + t); }}};
-  NumberField txtByPage{
-      *this, "txtByPage", {.at = {&framWing, {4, 1}}, .field = &Aircraft::WingSpan, .versions = kByPage}};
+  NumberField txtByPage{*this,
+                        "txtByPage",
+                        {.at = {&framWing, {4, 1}},
+                         .field = &Aircraft::WingSpan,
+                         .range = {0, 100},
+                         .versions = kByPage,
+                         .store = [this](double x) { log.push_back("own rule " + std::to_string(int(x))); }}};
 };
 
 class FieldRowsTest : public ::testing::Test {
@@ -161,6 +166,9 @@ TEST_F(FieldRowsTest, EditsStoreThroughTheCodecAndRangeMessagesShowTheirOwnBound
   EXPECT_EQ(doc.Canard, 2);
   page.txtName.setText("Cub");
   EXPECT_EQ(page.log.back(), "name Cub");
+  page.txtByPage.setText("42");
+  EXPECT_EQ(page.log.back(), "own rule 42");
+  EXPECT_EQ(doc.WingSpan, 0);
 
   state.EditingEnabled = false;
   page.txtDihedral.setText("7");
