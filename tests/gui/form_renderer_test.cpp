@@ -210,5 +210,36 @@ TEST(RendererTabs, PagesOfAContainerBecomeTabsThatShowAndHide) {
   EXPECT_TRUE(tabs->isHidden());
 }
 
+// Widgets and the renderer may go in either order while the model stays; neither leaves the other
+// bound to it (ASan would see a stale observer or connection).
+TEST(RendererLifetime, DeletedWidgetsReleaseTheirControls) {
+  Form kept;
+  auto gone = std::make_unique<Form>();
+  {
+    FormRenderer renderer;
+    delete renderer.Render(kept.page);
+    delete renderer.Render(gone->page);
+    EXPECT_EQ(renderer.WidgetOf(kept.txtSpan), nullptr);
+    gone.reset();  // before the renderer, which must not reach back into it
+  }
+  kept.txtSpan.setText("36");  // after the renderer, which must not be called
+  EXPECT_EQ(kept.chordChanges, 1);
+}
+
+TEST(RendererLifetime, WidgetsOutlivingTheirRendererNoLongerReachTheModel) {
+  Form form;
+  std::unique_ptr<QWidget> root;
+  {
+    FormRenderer renderer;
+    root.reset(renderer.Render(form.page));
+  }
+  form.txtSpan.setText("36");
+  auto* span = root->findChild<QLineEdit*>("txtSpan");
+  ASSERT_NE(span, nullptr);
+  QTest::keyClicks(span, "7");
+  EXPECT_EQ(form.txtSpan.text(), "36");
+  EXPECT_EQ(form.spanChanges, 1);
+}
+
 }  // namespace
 }  // namespace gui

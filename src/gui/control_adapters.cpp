@@ -1,0 +1,420 @@
+#include "gui/control_adapters.h"
+
+// Qt
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTabWidget>
+
+// Std
+#include <algorithm>
+#include <map>
+
+#include "gui/text_codec.h"
+
+namespace gui {
+
+using editor::Control;
+using editor::ControlKind;
+
+namespace {
+
+// A check box that the user toggles between clear and checked; only a rule makes it grey.
+class TwoStateClickBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+
+ protected:
+  void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+};
+
+bool IsTabControl(const Control& c) {
+  const auto& kids = c.children();
+  return !kids.empty() && std::all_of(kids.begin(), kids.end(),
+                                      [](const Control* k) { return k->kind() == ControlKind::kPage; });
+}
+
+QColor Colour(editor::Rgb c, QPalette::ColorRole systemRole) {
+  if (c.system) return QApplication::palette().color(systemRole);
+  return QColor(c.r, c.g, c.b);
+}
+
+// A panel or label of its own colour paints it; by default it shows what lies behind it.
+void OwnBackground(const Control& c, QWidget& w, QPalette& palette) {
+  w.setAutoFillBackground(!c.backColor().system);
+  if (!c.backColor().system) palette.setColor(QPalette::Window, Colour(c.backColor(), QPalette::Window));
+}
+
+Qt::Alignment Alignment(editor::Align a) {
+  switch (a) {
+    case editor::Align::kCenter:
+      return Qt::AlignHCenter | Qt::AlignVCenter;
+    case editor::Align::kRight:
+      return Qt::AlignRight | Qt::AlignVCenter;
+    default:
+      return Qt::AlignLeft | Qt::AlignVCenter;
+  }
+}
+
+// Multi-line texts break lines with CR LF in the document.
+QString FromDocumentLines(const std::string& text) {
+  return FromAnsi(text).replace("\r\n", "\n").replace('\r', '\n');
+}
+std::string ToDocumentLines(const QString& text) {
+  return ToAnsi(QString(text).replace('\n', "\r\n"));
+}
+
+// Long captions wrap, so that a prompt or a note fits the width its panel gives it.
+bool WrapsCaption(const std::string& caption) {
+  return caption.size() > 48 && caption.find(' ') != std::string::npos;
+}
+
+bool IsLeftPress(const QEvent& e) {
+  return e.type() == QEvent::MouseButtonPress &&
+         static_cast<const QMouseEvent&>(e).button() == Qt::LeftButton;
+}
+
+// The end of a click: the left button let go over the widget.
+bool IsClickRelease(const QWidget& w, const QEvent& e) {
+  if (e.type() != QEvent::MouseButtonRelease) return false;
+  const auto& me = static_cast<const QMouseEvent&>(e);
+  return me.button() == Qt::LeftButton && w.rect().contains(me.position().toPoint());
+}
+
+// Each `signal` of `sender` is a user's action on `c`: `action` (given the signal's arguments) runs
+// the model's entry point.
+template <class Sender, class Signal, class Action>
+void OnUser(RenderContext& r, Control& c, Sender* sender, Signal signal, Action action) {
+  QObject::connect(sender, signal, r.Lifetime(),
+                   [&r, &c, action](const auto&... args) { r.Enter(c, [&] { action(args...); }); });
+}
+
+// Pages and frames: a container whose children are pages is a tab control, any other lays its
+// children out in a grid on an area of its own.
+class ContainerAdapter : public ControlAdapter {
+ public:
+  QWidget* Create(RenderContext& r, Control& c, QWidget* parent) const override {
+    if (!IsTabControl(c)) {
+      QWidget* area = CreateArea(parent);
+      r.LayOut(c, area);
+      return area;
+    }
+    auto* tabs = new QTabWidget(parent);
+    tabs->setAutoFillBackground(true);
+    for (Control* page : c.children()) {
+      // A page scrolls rather than squeezing its panels when the window is small.
+      auto* scroll = new QScrollArea;
+      scroll->setWidgetResizable(true);
+      scroll->setFrameShape(QFrame::NoFrame);
+      scroll->setWidget(r.Render(*page, nullptr));
+      tabs->addTab(scroll, QString());
+    }
+    return tabs;
+  }
+
+  // The pages' captions and visibility live on the tab control, which is known only now.
+  void Bind(RenderContext& r, Control& c, QWidget& w) const override {
+    if (qobject_cast<QTabWidget*>(&w) != nullptr)
+      for (Control* page : c.children()) r.Sync(*page);
+  }
+
+ protected:
+  virtual QWidget* CreateArea(QWidget* parent) const = 0;
+
+  void SyncKind(RenderContext&, Control& c, QWidget& w, QPalette& palette) const override {
+    if (qobject_cast<QTabWidget*>(&w) == nullptr) OwnBackground(c, w, palette);
+  }
+};
+
+class PageAdapter : public ContainerAdapter {
+ protected:
+  QWidget* CreateArea(QWidget* parent) const override { return new QWidget(parent); }
+
+  // A page of a tab control shows, hides and greys as its tab.
+  void SyncShown(RenderContext& r, const Control& c, QWidget& w) const override {
+    Control* parent = c.parent();
+    auto* tabs = parent != nullptr ? qobject_cast<QTabWidget*>(r.WidgetOf(*parent)) : nullptr;
+    if (tabs == nullptr) {
+      ContainerAdapter::SyncShown(r, c, w);
+      return;
+    }
+    const auto& pages = parent->children();
+    const int index = static_cast<int>(std::find(pages.begin(), pages.end(), &c) - pages.begin());
+    tabs->setTabText(index, FromAnsi(c.caption()));
+    tabs->setTabVisible(index, c.visible());
+    tabs->setTabEnabled(index, c.enabled());
+    w.setEnabled(c.enabled());
+  }
+};
+
+class FrameAdapter : public ContainerAdapter {
+ protected:
+  QWidget* CreateArea(QWidget* parent) const override { return new QGroupBox(parent); }
+
+  void SyncKind(RenderContext& r, Control& c, QWidget& w, QPalette& palette) const override {
+    if (auto* group = qobject_cast<QGroupBox*>(&w)) {
+      group->setTitle(FromAnsi(c.caption()));
+      palette.setColor(QPalette::WindowText, Colour(c.foreColor(), QPalette::WindowText));
+    }
+    ContainerAdapter::SyncKind(r, c, w, palette);
+  }
+};
+
+class LabelAdapter : public ControlAdapter {
+ public:
+  QWidget* Create(RenderContext&, Control&, QWidget* parent) const override { return new QLabel(parent); }
+
+  bool MouseEvent(Control& c, QWidget& w, QEvent& e) const override {
+    if (c.onClick) {
+      // A clickable label takes the press, so that the release comes back to it.
+      if (IsLeftPress(e)) return true;
+      if (IsClickRelease(w, e)) {
+        c.click();
+        return false;
+      }
+    }
+    return ControlAdapter::MouseEvent(c, w, e);
+  }
+
+ protected:
+  void SyncKind(RenderContext&, Control& c, QWidget& w, QPalette& palette) const override {
+    const auto& label = static_cast<const editor::Label&>(c);
+    auto& l = static_cast<QLabel&>(w);
+    l.setText(FromAnsi(c.caption()));
+    l.setTextFormat(Qt::PlainText);
+    l.setAlignment(Alignment(label.alignment));
+    l.setWordWrap(WrapsCaption(c.caption()));
+    QFont font = l.font();
+    font.setBold(label.bold);
+    l.setFont(font);
+    l.setCursor(c.onClick ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    palette.setColor(QPalette::WindowText, Colour(c.foreColor(), QPalette::WindowText));
+    OwnBackground(c, l, palette);
+  }
+};
+
+// A one-line box is a line edit, a multi-line box a plain text edit.
+class TextBoxAdapter : public ControlAdapter {
+ public:
+  QWidget* Create(RenderContext&, Control& c, QWidget* parent) const override {
+    if (!static_cast<editor::TextBox&>(c).multiLine) return new QLineEdit(parent);
+    auto* edit = new QPlainTextEdit(parent);
+    edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    edit->setTabChangesFocus(true);
+    return edit;
+  }
+
+  void Bind(RenderContext& r, Control& c, QWidget& w) const override {
+    auto& box = static_cast<editor::TextBox&>(c);
+    if (auto* line = qobject_cast<QLineEdit*>(&w)) {
+      OnUser(r, box, line, &QLineEdit::textEdited, [&box](const QString& t) { box.setText(ToAnsi(t)); });
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&w)) {
+      OnUser(r, box, plain, &QPlainTextEdit::textChanged, [&box, plain] {
+        const std::string t = ToDocumentLines(plain->toPlainText());
+        // Typing is limited to the box's length; a longer text set by a rule stays.
+        if (box.maxLength > 0 && t.size() > static_cast<std::size_t>(box.maxLength) &&
+            t.size() > box.text().size())
+          return;
+        box.setText(t);
+      });
+    }
+  }
+
+  // A click on a box is an event of its own; a double-click still selects the word under it.
+  bool MouseEvent(Control& c, QWidget& w, QEvent& e) const override {
+    if (c.onClick && IsClickRelease(w, e)) c.click();
+    if (e.type() == QEvent::MouseButtonDblClick) c.dblClick();
+    return false;
+  }
+
+ protected:
+  void SyncKind(RenderContext&, Control& c, QWidget& w, QPalette& palette) const override {
+    const auto& box = static_cast<const editor::TextBox&>(c);
+    palette.setColor(QPalette::Text, Colour(c.foreColor(), QPalette::Text));
+    palette.setColor(QPalette::Base, Colour(c.backColor(), QPalette::Base));
+    if (auto* line = qobject_cast<QLineEdit*>(&w)) {
+      const QString text = FromAnsi(box.text());
+      // A rule may set a text longer than the box lets the user type.
+      line->setMaxLength(box.maxLength > 0 ? std::max<int>(box.maxLength, static_cast<int>(text.size()))
+                                           : 32767);
+      // Wide enough for the longest text the user may type, and a read-only box for the value it
+      // shows, up to a line's worth.
+      const QFontMetrics metrics = line->fontMetrics();
+      int width = box.maxLength > 0 ? metrics.averageCharWidth() * std::min(box.maxLength, 48) : 0;
+      if (box.readOnly)
+        width = std::max(width, std::min(metrics.horizontalAdvance(text), metrics.averageCharWidth() * 64));
+      // Only ever wider, so that the page does not shift while values change.
+      if (width + 14 > line->minimumWidth()) line->setMinimumWidth(width + 14);
+      if (line->text() != text) line->setText(text);
+      line->setReadOnly(box.readOnly);
+      line->setAlignment(Alignment(box.alignment));
+    } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&w)) {
+      const QString text = FromDocumentLines(box.text());
+      if (plain->toPlainText() != text) plain->setPlainText(text);
+      plain->setReadOnly(box.readOnly);
+    }
+  }
+};
+
+// Buttons, check boxes and options: a `Widget` that shows the caption and whose click is the user's
+// action, which `Clicked` gives to the model's entry point.
+template <class Widget>
+class ClickAdapter : public ControlAdapter {
+ public:
+  QWidget* Create(RenderContext&, Control&, QWidget* parent) const override {
+    auto* widget = new Widget(parent);
+    Prepare(*widget);
+    return widget;
+  }
+
+  void Bind(RenderContext& r, Control& c, QWidget& w) const override {
+    auto* widget = static_cast<Widget*>(&w);
+    OnUser(r, c, widget, &QAbstractButton::clicked, [this, &c, widget](bool) { Clicked(c, *widget); });
+  }
+
+ protected:
+  virtual void Prepare(Widget& widget) const = 0;
+  virtual void Clicked(Control& c, const Widget& widget) const = 0;
+  // The value and colours.
+  virtual void SyncValue(const Control& c, Widget& widget, QPalette& palette) const = 0;
+
+  void SyncKind(RenderContext&, Control& c, QWidget& w, QPalette& palette) const final {
+    auto& widget = static_cast<Widget&>(w);
+    widget.setText(FromAnsi(c.caption()));
+    SyncValue(c, widget, palette);
+  }
+};
+
+class CheckBoxAdapter : public ClickAdapter<TwoStateClickBox> {
+ protected:
+  void Prepare(TwoStateClickBox& box) const override { box.setTristate(true); }
+
+  void Clicked(Control& c, const TwoStateClickBox& box) const override {
+    static_cast<editor::CheckBox&>(c).setValue(
+        box.checkState() == Qt::Checked ? editor::CheckBox::kChecked : editor::CheckBox::kUnchecked);
+  }
+
+  void SyncValue(const Control& c, TwoStateClickBox& box, QPalette& palette) const override {
+    const int v = static_cast<const editor::CheckBox&>(c).value();
+    box.setCheckState(v == editor::CheckBox::kChecked  ? Qt::Checked
+                      : v == editor::CheckBox::kGrayed ? Qt::PartiallyChecked
+                                                       : Qt::Unchecked);
+    palette.setColor(QPalette::WindowText, Colour(c.foreColor(), QPalette::WindowText));
+  }
+};
+
+class OptionButtonAdapter : public ClickAdapter<QRadioButton> {
+ protected:
+  // The model clears the other options of a group; Qt's own exclusivity would fight it.
+  void Prepare(QRadioButton& option) const override { option.setAutoExclusive(false); }
+
+  void Clicked(Control& c, const QRadioButton&) const override {
+    static_cast<editor::OptionButton&>(c).setValue(true);
+  }
+
+  void SyncValue(const Control& c, QRadioButton& option, QPalette& palette) const override {
+    option.setChecked(static_cast<const editor::OptionButton&>(c).value());
+    palette.setColor(QPalette::WindowText, Colour(c.foreColor(), QPalette::WindowText));
+  }
+};
+
+class ButtonAdapter : public ClickAdapter<QPushButton> {
+ protected:
+  void Prepare(QPushButton&) const override {}
+
+  void Clicked(Control& c, const QPushButton&) const override { c.click(); }
+
+  void SyncValue(const Control& c, QPushButton&, QPalette& palette) const override {
+    palette.setColor(QPalette::ButtonText, Colour(c.foreColor(), QPalette::ButtonText));
+    palette.setColor(QPalette::Button, Colour(c.backColor(), QPalette::Button));
+  }
+};
+
+class ComboBoxAdapter : public ControlAdapter {
+ public:
+  QWidget* Create(RenderContext&, Control&, QWidget* parent) const override { return new QComboBox(parent); }
+
+  void Bind(RenderContext& r, Control& c, QWidget& w) const override {
+    auto& list = static_cast<editor::ComboBox&>(c);
+    OnUser(r, list, static_cast<QComboBox*>(&w), &QComboBox::activated,
+           [&list](int index) { list.setListIndex(index); });
+  }
+
+ protected:
+  void SyncKind(RenderContext& r, Control& c, QWidget& w, QPalette& palette) const override {
+    auto& list = static_cast<editor::ComboBox&>(c);
+    auto& combo = static_cast<QComboBox&>(w);
+    QStringList items;
+    for (const std::string& item : list.items()) items << FromAnsi(item);
+    QStringList shown;
+    for (int i = 0; i < combo.count(); ++i) shown << combo.itemText(i);
+    if (shown != items) {
+      combo.clear();
+      combo.addItems(items);
+    }
+    // The text part is a line edit of its own, made when the list gets one.
+    if (combo.isEditable() != list.hasTextPart) {
+      combo.setEditable(list.hasTextPart);
+      if (list.hasTextPart)
+        OnUser(r, list, combo.lineEdit(), &QLineEdit::textEdited,
+               [&list](const QString& t) { list.setText(ToAnsi(t)); });
+    }
+    combo.setCurrentIndex(list.listIndex());
+    if (list.hasTextPart && combo.currentText() != FromAnsi(list.text()))
+      combo.setEditText(FromAnsi(list.text()));
+    palette.setColor(QPalette::Text, Colour(c.foreColor(), QPalette::Text));
+    palette.setColor(QPalette::ButtonText, Colour(c.foreColor(), QPalette::ButtonText));
+  }
+};
+
+}  // namespace
+
+void ControlAdapter::Bind(RenderContext&, Control&, QWidget&) const {}
+
+void ControlAdapter::Sync(RenderContext& r, Control& c, QWidget& w) const {
+  QPalette palette = w.palette();
+  SyncShown(r, c, w);
+  SyncKind(r, c, w, palette);
+  w.setPalette(palette);
+}
+
+void ControlAdapter::SyncShown(RenderContext&, const Control& c, QWidget& w) const {
+  // A window shows and hides by whoever made it (a form's dialog by its host).
+  if (!w.isWindow()) w.setVisible(c.visible());
+  w.setEnabled(c.enabled());
+}
+
+bool ControlAdapter::MouseEvent(Control& c, QWidget&, QEvent& e) const {
+  if (e.type() != QEvent::MouseButtonDblClick || !c.onDblClick) return false;
+  c.dblClick();
+  return true;
+}
+
+const ControlAdapter& AdapterFor(ControlKind kind) {
+  static const PageAdapter page;
+  static const FrameAdapter frame;
+  static const LabelAdapter label;
+  static const TextBoxAdapter textBox;
+  static const CheckBoxAdapter checkBox;
+  static const OptionButtonAdapter optionButton;
+  static const ComboBoxAdapter comboBox;
+  static const ButtonAdapter button;
+  static const std::map<ControlKind, const ControlAdapter*> byKind = {
+      {ControlKind::kPage, &page},         {ControlKind::kFrame, &frame},
+      {ControlKind::kLabel, &label},       {ControlKind::kTextBox, &textBox},
+      {ControlKind::kCheckBox, &checkBox}, {ControlKind::kOptionButton, &optionButton},
+      {ControlKind::kComboBox, &comboBox}, {ControlKind::kButton, &button},
+  };
+  return *byKind.at(kind);
+}
+
+}  // namespace gui
