@@ -154,6 +154,12 @@ class PageAdapter : public ContainerAdapter {
     tabs->setTabEnabled(index, c.enabled());
     w.setEnabled(c.enabled());
   }
+
+  // A form in a window of its own has its caption as the window's title.
+  void SyncKind(RenderContext& r, Control& c, QWidget& w, QPalette& palette) const override {
+    ContainerAdapter::SyncKind(r, c, w, palette);
+    if (c.parent() == nullptr && w.isWindow()) w.setWindowTitle(FromMessage(c.caption()));
+  }
 };
 
 class FrameAdapter : public ContainerAdapter {
@@ -329,7 +335,8 @@ class OptionButtonAdapter : public ClickAdapter<QRadioButton> {
 
 class ButtonAdapter : public ClickAdapter<QPushButton> {
  protected:
-  void Prepare(QPushButton&) const override {}
+  // A button is pressed by a click or its access key; Return in a form's dialog presses none.
+  void Prepare(QPushButton& button) const override { button.setAutoDefault(false); }
 
   void Clicked(Control& c, const QPushButton&) const override { c.click(); }
 

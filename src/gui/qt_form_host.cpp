@@ -1,0 +1,95 @@
+#include "gui/qt_form_host.h"
+
+// Qt
+#include <QCloseEvent>
+
+// Std
+#include <algorithm>
+
+#include "gui/form_renderer.h"
+
+namespace gui {
+namespace {
+
+// A form's window. Its close control and Escape only ask the form, which answers with its own
+// command (its Back or EXIT) or not at all; the dialog goes when the model closes the form.
+class FormDialog : public QDialog {
+ public:
+  FormDialog(editor::Page& form, QWidget* parent) : QDialog(parent), form_(form) {
+    renderer_.RenderInto(form, this);
+  }
+
+  // Escape.
+  void reject() override { RequestClose(); }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override {
+    RequestClose();
+    // Accepted only when the form has closed itself, so that closing every window at the end of the
+    // program goes on past it.
+    event->setAccepted(isHidden());
+  }
+
+ private:
+  void RequestClose() {
+    if (form_.onCloseRequest) form_.onCloseRequest();
+  }
+
+  editor::Page& form_;
+  // A member, so that it goes before the widgets it binds: nothing of the dialog reaches the model
+  // once the dialog is being deleted.
+  FormRenderer renderer_;
+};
+
+// Shows `dialog` modally over its parent window, or over the whole program when it has none.
+void ShowModalOverParent(QDialog& dialog) {
+  dialog.setWindowModality(dialog.parentWidget() != nullptr ? Qt::WindowModal : Qt::ApplicationModal);
+  dialog.show();
+}
+
+}  // namespace
+
+QtFormHost::~QtFormHost() {
+  // The top first: a form's dialog owns the dialogs opened over it.
+  for (auto it = shown_.rbegin(); it != shown_.rend(); ++it) delete it->dialog.data();
+}
+
+std::vector<QtFormHost::Shown>::iterator QtFormHost::Find(const editor::Page& form) {
+  return std::find_if(shown_.begin(), shown_.end(), [&form](const Shown& s) { return s.form == &form; });
+}
+
+void QtFormHost::ShowModal(editor::Page& form) {
+  const auto it = Find(form);
+  if (it != shown_.end() && it->dialog != nullptr) {
+    it->dialog->raise();
+    it->dialog->activateWindow();
+    return;
+  }
+  if (it != shown_.end()) shown_.erase(it);  // its dialog went with the window it was over
+
+  // Over the form on top, so that the forms below it take no input either.
+  QWidget* over = window_;
+  for (const Shown& s : shown_)
+    if (s.dialog != nullptr) over = s.dialog;
+  auto* dialog = new FormDialog(form, over);
+  shown_.push_back({&form, dialog});
+  ShowModalOverParent(*dialog);
+}
+
+void QtFormHost::CloseModal(editor::Page& form) {
+  const auto it = Find(form);
+  if (it == shown_.end()) return;
+  const QPointer<QDialog> dialog = it->dialog;
+  shown_.erase(it);
+  if (dialog == nullptr) return;
+  dialog->hide();
+  // Forms opened over this one stay open, over the one below it.
+  for (const Shown& s : shown_) {
+    if (s.dialog == nullptr || s.dialog->parentWidget() != dialog) continue;
+    s.dialog->setParent(dialog->parentWidget(), s.dialog->windowFlags());
+    ShowModalOverParent(*s.dialog);
+  }
+  dialog->deleteLater();
+}
+
+}  // namespace gui
