@@ -11,6 +11,7 @@
 #include "app/command_line.h"
 #include "app/frm_kelvaro.h"
 #include "gui/main_window.h"
+#include "gui/qt_form_host.h"
 #include "gui/qt_host.h"
 
 int main(int argc, char** argv) {
@@ -32,6 +33,10 @@ int main(int argc, char** argv) {
   app::frmKelvaro form(host);
   gui::MainWindow window(form.form(), form.tabControl(), [&form] { form.ExitProgram(); });
   host.SetWindow(&window);
+  // After the form and the window, so that it closes the forms still open while both are there.
+  gui::QtFormHost formHost;
+  formHost.SetWindow(&window);
+  form.modals().SetHost(&formHost);
   form.onExit = [] {
     QApplication::closeAllWindows();
     QApplication::quit();
