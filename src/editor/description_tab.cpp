@@ -130,7 +130,7 @@ TextSpec DescriptionTab::PerfSpecLine(std::size_t i) {
           .versions = kWexo,
           .panelShows = true,
           .maxLength = 40,
-          .shows = [this, i] { return doc().PerfSpec[i].str(); },
+          .shows = [this, i] { return Shown(doc().PerfSpec[i].str()); },
           .rule = [this, i](const std::string& t) { doc().PerfSpec[i] = t; }};
 }
 

@@ -254,6 +254,15 @@ TEST_F(DescriptionTabTest, WexoSpecificationLinesAreAlwaysFortyCharacters) {
   d.txtPerfSpec[1].setText("Range 250 miles");
   EXPECT_EQ(doc.PerfSpec[1].str(), "Range 250 miles" + std::string(25, ' '));
   EXPECT_EQ(doc.PerfSpec[0].str(), "Cruise 70 mph" + std::string(27, ' '));
+
+  // A line stored as zero bytes shows up to its first zero, so it takes typing at once.
+  doc.PerfSpec[2] = std::string(40, '\0');
+  doc.PerfSpec[3] = "Climb" + std::string(35, '\0');
+  Open(kVersionWexo);
+  EXPECT_EQ(d.txtPerfSpec[2].text(), "");
+  EXPECT_EQ(d.txtPerfSpec[3].text(), "Climb");
+  d.txtPerfSpec[2].setText("C");
+  EXPECT_EQ(doc.PerfSpec[2].str(), "C" + std::string(39, ' '));
 }
 
 TEST_F(DescriptionTabTest, TheNumberOfEnginesRefillsTheEnginesPage) {
