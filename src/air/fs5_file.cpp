@@ -9,6 +9,7 @@
 #include "air/engine_layout.h"
 #include "air/layout_io.h"
 #include "air/primary_aero_layout.h"
+#include "air/secondary_aero_layout.h"
 #include "air/session.h"
 
 namespace air {
@@ -129,24 +130,12 @@ struct SecondaryBlock {
     io.i16s(76, a.Rec1143);
     io.i16s(82, a.Rec1148);
     io.coded(90, a.Fs5Rec1152, a.Rec1152, kSigned);
-    io.i16s(94, a.FuelMainLoc);
-    io.i16s(100, a.FuelAuxLoc);
-    io.i16s(106, a.OtherLoc);
-    io.i16s(112, a.Eng1Loc);
-    io.i16s(118, a.Eng2Loc);
-    io.i16s(124, a.Eng3Loc);
-    io.i16s(130, a.Eng4Loc);
-    io.i16s(136, a.RGear);
-    io.i16s(142, a.CGear);
+    Locations(io, a, 94);
     io.i32(148, a.MGImpact[0]);
     io.coded(152, a.Fs5MGImpact1, a.MGImpact[1], kUnsigned);
     io.i32(154, a.CGImpact[0]);
     io.coded(158, a.Fs5CGImpact1, a.CGImpact[1], kUnsigned);
-    io.i16(160, a.Rec1169);
-    io.i16s(162, a.TailScrape);
-    io.i16s(168, a.NoseScrape);
-    io.i16s(174, a.WingScrape);
-    io.i16s(180, a.Rec1173);
+    ScrapePoints(io, a, 160);
   }
 };
 

@@ -7,6 +7,7 @@
 #include "air/convert.h"
 #include "air/engine_layout.h"
 #include "air/primary_aero_layout.h"
+#include "air/secondary_aero_layout.h"
 
 namespace air {
 namespace {
@@ -309,22 +310,10 @@ struct Rec1100 {
     io.i16s(122, a.Rec1148);
     io.i32s(130, a.Rec1152);
     io.i16s(138, a.Rec1154);
-    io.i16s(142, a.FuelMainLoc);
-    io.i16s(148, a.FuelAuxLoc);
-    io.i16s(154, a.OtherLoc);
-    io.i16s(160, a.Eng1Loc);
-    io.i16s(166, a.Eng2Loc);
-    io.i16s(172, a.Eng3Loc);
-    io.i16s(178, a.Eng4Loc);
-    io.i16s(184, a.RGear);
-    io.i16s(190, a.CGear);
+    Locations(io, a, 142);
     io.i32s(196, a.MGImpact);
     io.i32s(204, a.CGImpact);
-    io.i16(212, a.Rec1169);
-    io.i16s(214, a.TailScrape);
-    io.i16s(220, a.NoseScrape);
-    io.i16s(226, a.WingScrape);
-    io.i16s(232, a.Rec1173);
+    ScrapePoints(io, a, 212);
   }
 };
 
