@@ -1,6 +1,7 @@
 #include "air/session.h"
 
 #include "air/bytes.h"
+#include "air/container_header.h"
 #include "air/convert.h"
 #include "air/file_io.h"
 #include "air/fs5_file.h"
@@ -49,9 +50,7 @@ bool AirSession::ChooseAndOpenFile(const std::string& path) {
   state.AirFileTitle = chosen.title;
   state.FileLoaded = true;
   doc.AirFileLength = Saturate<int32_t>(static_cast<int64_t>(file_.size()));
-  const ByteView view(file_);
-  doc.HdrDataEnd = view.i32(0);
-  doc.HdrSectionCount = view.i16(4);
+  ReadContainerCounts(file_, doc);
   return true;
 }
 
@@ -78,37 +77,7 @@ int AirSession::DetectVersion() const {
 }
 
 int AirSession::ReadContainerHeader() {
-  const ByteView view(file_);
-  int64_t pos = 6;  // 0-based: the byte after the count
-  doc.SectStart = {};
-  doc.SectLength = {};
-  if (doc.AirFileLength < 1000) return 99;
-  for (int i = 0; i < 3; ++i) doc.HdrWords[i] = view.i16(6 + 2 * i);
-  if (doc.HdrWords[1] != 6 * int32_t{doc.HdrSectionCount} + 6) return 98;
-  for (int i = 0; i < 5 && doc.HdrSectionCount > i; ++i) {
-    pos += 6;
-    SectEntry& e = doc.Sect[i];
-    e.Id = view.i16(pos);
-    e.Offset = view.i16(pos + 2);
-    e.Flag = view.i16(pos + 4);
-    doc.SectStart[i] = WordToUnsigned(e.Offset);
-    if (i > 0) {
-      doc.SectLength[i - 1] = doc.SectStart[i] >= doc.SectStart[i - 1]
-                                  ? doc.SectStart[i] - doc.SectStart[i - 1]
-                                  : Saturate<int32_t>(int64_t{doc.HdrDataEnd} - doc.SectStart[i - 1]);
-    }
-  }
-  pos += 6;
-  for (int i = 0; i < 21; ++i) doc.MainHead[i] = view.i16(pos + 2 * i);
-  pos += 42;
-  doc.Fs5CraftName = view.fixedText(pos, 30);
-  pos += 30;
-  doc.Fs5SimName = view.fixedText(pos, 28);
-  pos += 28;
-  doc.MainWord100 = view.i16(pos);
-  pos += 2;
-  readOffset_ = pos;
-  return 0;
+  return air::ReadContainerHeader(file_, doc, readOffset_);
 }
 
 OpenResult AirSession::Refuse(const std::string& text) {
