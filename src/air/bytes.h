@@ -25,10 +25,14 @@ class ByteView {
                                 (static_cast<uint32_t>(u8(at + 3)) << 24));
   }
   // Up to `length` bytes from `at`, cut at the end of the file.
-  std::string text(int64_t at, int64_t length) const {
+  std::span<const uint8_t> span(int64_t at, int64_t length) const {
     if (at < 0 || length <= 0 || at >= size()) return {};
     const int64_t n = std::min(length, size() - at);
-    return std::string(reinterpret_cast<const char*>(bytes_.data()) + at, static_cast<std::size_t>(n));
+    return bytes_.subspan(static_cast<std::size_t>(at), static_cast<std::size_t>(n));
+  }
+  std::string text(int64_t at, int64_t length) const {
+    const auto s = span(at, length);
+    return s.empty() ? std::string() : std::string(reinterpret_cast<const char*>(s.data()), s.size());
   }
   // Exactly `length` bytes from `at`, zeros past the end of the file.
   std::string fixedText(int64_t at, int64_t length) const {
@@ -64,10 +68,14 @@ class ByteSink {
     bytes_[at + 1] = static_cast<uint8_t>(u >> 8);
     bytes_[at + 2] = static_cast<uint8_t>(u >> 16);
   }
+  // Bytes from `at` on, over whatever the image holds there.
+  void block(std::size_t at, std::span<const uint8_t> b) {
+    if (b.empty()) return;
+    if (at + b.size() > bytes_.size()) bytes_.resize(at + b.size(), 0);
+    std::copy(b.begin(), b.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(at));
+  }
   void text(std::size_t at, const std::string& s) {
-    if (s.empty()) return;
-    if (at + s.size() > bytes_.size()) bytes_.resize(at + s.size(), 0);
-    std::copy(s.begin(), s.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(at));
+    block(at, {reinterpret_cast<const uint8_t*>(s.data()), s.size()});
   }
   void append(std::span<const uint8_t> b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
 

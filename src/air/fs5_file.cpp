@@ -1,7 +1,5 @@
 #include "air/fs5_file.h"
 
-#include <algorithm>
-
 #include "air/bytes.h"
 #include "air/codecs.h"
 #include "air/container_header.h"
@@ -242,6 +240,15 @@ bool IsCopied(const Aircraft& a, std::size_t i) {
   return a.Sect[i].Flag == 0 && a.SectLength[i] > 0;
 }
 
+// Sections 1 to 4 as they are, where the section table puts them. Written after the main block, each
+// goes over whatever lies there: a section that overlaps the main block or another section wins over
+// what was written before it. Nothing is written between.
+template <class Io>
+void SectionCopies(Io& io, Aircraft& a) {
+  for (std::size_t i = 0; i < a.SectRaw.size(); ++i)
+    if (IsCopied(a, i)) io.bytes(a.SectStart[i], a.SectLength[i], a.SectRaw[i]);
+}
+
 int CheckSections(const Aircraft& a) {
   if (a.Sect[0].Id != a.ComplexID) return 5001;
   if (a.Sect[0].Flag != 0) return 5002;
@@ -274,11 +281,8 @@ int ReadFs5File(std::span<const uint8_t> file, int64_t readOffset, Aircraft& a) 
     if (IsCopied(a, i) && int64_t{a.SectStart[i]} + a.SectLength[i] > view.size())
       return kErrFs5SectionPastEnd;
   }
-  for (std::size_t i = 0; i < a.SectRaw.size(); ++i) {
-    if (!IsCopied(a, i)) continue;
-    const auto from = file.begin() + a.SectStart[i];
-    a.SectRaw[i].assign(from, from + a.SectLength[i]);
-  }
+  LayoutReader io(view, 0, 0);
+  SectionCopies(io, a);
   return 0;
 }
 
@@ -292,15 +296,8 @@ std::vector<uint8_t> WriteFs5File(Aircraft& a, const std::string& saveTitle) {
     block(io, a);
     return 0;
   });
-  // Each section goes back where it was read, over whatever lies there: a section that overlaps the
-  // main block or another section wins over what was written before it. Nothing is written between.
-  for (std::size_t i = 0; i < a.SectRaw.size(); ++i) {
-    const Bytes& copy = a.SectRaw[i];
-    if (!IsCopied(a, i) || copy.empty()) continue;
-    const auto at = static_cast<std::size_t>(a.SectStart[i]);
-    if (out.size() < at + copy.size()) out.bytes().resize(at + copy.size(), 0);
-    std::copy(copy.begin(), copy.end(), out.bytes().begin() + static_cast<std::ptrdiff_t>(at));
-  }
+  LayoutWriter sections(out, 0);
+  SectionCopies(sections, a);
   return std::move(out.bytes());
 }
 

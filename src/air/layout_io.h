@@ -80,6 +80,13 @@ class LayoutReader {
       coded(at + kSlotWidth<S> * static_cast<int64_t>(i), slot[i], field[i], codec);
   }
 
+  // Up to `length` bytes from `at`, cut at the end of the file.
+  void bytes(int64_t at, int64_t length, Bytes& f) {
+    if (error_) return;
+    const auto b = file_.span(base_ + at, length);
+    f.assign(b.begin(), b.end());
+  }
+
   // Refuses the file with `code` when the value lies outside lo..hi (compared as signed numbers).
   void check(int64_t value, int64_t lo, int64_t hi, int code) {
     if (!error_ && (value < lo || value > hi)) error_ = code;
@@ -150,6 +157,9 @@ class LayoutWriter {
       coded(at + kSlotWidth<S> * static_cast<int64_t>(i), slot[i], field[i], codec);
   }
 
+  // The bytes as they were read, over whatever the output holds there.
+  void bytes(int64_t at, int64_t /*length*/, const Bytes& f) { block(at, f); }
+
   void check(int64_t, int64_t, int64_t, int) {}
   template <class F>
   void afterRead(F&&) {}
@@ -161,6 +171,9 @@ class LayoutWriter {
  private:
   void word(int64_t at, const int16_t& f) { i16(at, f); }
   void word(int64_t at, const int32_t& f) { i32(at, f); }
+  void block(int64_t at, const Bytes& f) {
+    put(at, f.size(), [&](std::size_t p) { out_.block(p, f); });
+  }
 
   template <class Put>
   void put(int64_t at, std::size_t size, Put&& p) {
