@@ -77,7 +77,6 @@ class ByteSink {
   void text(std::size_t at, const std::string& s) {
     block(at, {reinterpret_cast<const uint8_t*>(s.data()), s.size()});
   }
-  void append(std::span<const uint8_t> b) { bytes_.insert(bytes_.end(), b.begin(), b.end()); }
 
  private:
   std::vector<uint8_t> bytes_;

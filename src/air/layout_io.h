@@ -18,6 +18,7 @@
 #include "air/bytes.h"
 #include "air/codecs.h"
 #include "air/field_types.h"
+#include "air/word_scramble.h"
 
 namespace air {
 
@@ -80,12 +81,33 @@ class LayoutReader {
       coded(at + kSlotWidth<S> * static_cast<int64_t>(i), slot[i], field[i], codec);
   }
 
+  // Words that the file holds scrambled with `seed`: `stored` as the file holds them, `plain`
+  // unscrambled.
+  template <std::size_t N>
+  void scrambled(int64_t at, int32_t seed, I16s<N>& stored, I16s<N>& plain) {
+    i16s(at, stored);
+    if (error_) return;
+    plain = stored;
+    ScrambleWords(static_cast<uint32_t>(seed), plain);
+  }
+
+  // `length` bytes held as 16-bit words, the low byte first; an odd last byte is the low half of a last
+  // word whose high half is 0. A block that runs past the end of the file is read as if complete.
+  void byteWords(int64_t at, uint16_t length, I16Vec& f) {
+    if (error_) return;
+    f.assign((std::size_t{length} + 1) / 2, 0);
+    for (std::size_t i = 0; i < f.size(); ++i) f[i] = file_.i16(base_ + at + 2 * static_cast<int64_t>(i));
+    if (length % 2 != 0) f.back() = static_cast<int16_t>(f.back() & 0xFF);
+  }
+
   // Up to `length` bytes from `at`, cut at the end of the file.
   void bytes(int64_t at, int64_t length, Bytes& f) {
     if (error_) return;
     const auto b = file_.span(base_ + at, length);
     f.assign(b.begin(), b.end());
   }
+  // The bytes from `at` to the end of the file.
+  void rest(int64_t at, Bytes& f) { bytes(at, file_.size() - (base_ + at), f); }
 
   // Refuses the file with `code` when the value lies outside lo..hi (compared as signed numbers).
   void check(int64_t value, int64_t lo, int64_t hi, int code) {
@@ -157,8 +179,27 @@ class LayoutWriter {
       coded(at + kSlotWidth<S> * static_cast<int64_t>(i), slot[i], field[i], codec);
   }
 
+  // `stored` is set to `plain` scrambled with `seed`, and written.
+  template <std::size_t N>
+  void scrambled(int64_t at, int32_t seed, I16s<N>& stored, const I16s<N>& plain) {
+    stored = plain;
+    ScrambleWords(static_cast<uint32_t>(seed), stored);
+    i16s(at, stored);
+  }
+
+  // Exactly `length` bytes from the words, the low byte of each first; zeros past the last word.
+  void byteWords(int64_t at, uint16_t length, const I16Vec& f) {
+    put(at, length, [&](std::size_t p) {
+      for (std::size_t b = 0; b < length; ++b) {
+        const auto w = b / 2 < f.size() ? static_cast<uint16_t>(f[b / 2]) : uint16_t{0};
+        out_.u8(p + b, static_cast<uint8_t>(b % 2 == 0 ? w & 0xFF : w >> 8));
+      }
+    });
+  }
+
   // The bytes as they were read, over whatever the output holds there.
   void bytes(int64_t at, int64_t /*length*/, const Bytes& f) { block(at, f); }
+  void rest(int64_t at, const Bytes& f) { block(at, f); }
 
   void check(int64_t, int64_t, int64_t, int) {}
   template <class F>

@@ -1,20 +1,14 @@
-// The design template of WEXO files: the keystream that scrambles its blocks, and the mapping between
-// the 262 template words and the document fields.
+// The design template of WEXO files: the mapping between the 262 template words and the document
+// fields.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <span>
 
 #include "air/aircraft.h"
 
 namespace air {
 
 inline constexpr std::size_t kWexoTemplateWords = 262;
-
-// XORs each word with the keystream that starts from `seed`: before each word the 32-bit state is
-// rotated left by 13 bits and its low 16 bits are the key. The operation is its own inverse.
-void ScrambleWords(uint32_t seed, std::span<int16_t> words);
 
 // WexoTpl (plain) into the document fields, and the derived values that follow from them: the four
 // tank capacities, FuelTotal, MGTOW, WingMChord and WingArea.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "air/aircraft.h"
+#include "air/word_scramble.h"
 #include "support/wexo_file.h"
 
 namespace {
