@@ -5,10 +5,14 @@
 //   template <class Io> void layout(Io& io, Aircraft& a) {
 //     io.i16(0, a.PnlCode);
 //     io.check(a.PnlCode, 48, 72, 61001);   // reading only: refuse the file
-//     io.coded(2, a.Fs5Rec1102, a.Rec1102, codec::Whole{});   // a slot: a field's stored form
+//     io.coded(2, a.Fs5Rec1102, a.Rec1102, codec::Whole{});
 //     io.afterRead([&] { ... });             // reading only: a conversion at this point of the layout
 //     io.beforeWrite([&] { ... });           // writing only: refresh a copy before it is written
 //   }
+//
+// `coded` declares a slot that holds the stored form of a document field through a codec: the slot
+// (here a 16-bit copy of a 32-bit field) is set from the field just before it is written, and the field
+// from the slot as soon as it is read.
 #pragma once
 
 #include <array>
