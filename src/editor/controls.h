@@ -191,6 +191,12 @@ class TextBox : public Control {
   std::string inputProblem(const std::string&) const override { return {}; }
 
   bool readOnly = false;
+  // A box that a fill locks or unlocks for the open version: the renderer follows at once.
+  void setReadOnly(bool v) {
+    if (readOnly == v) return;
+    readOnly = v;
+    notify();
+  }
   Align alignment = Align::kLeft;
   int maxLength = 0;  // 0: no limit (typing only; code may set any text)
   bool multiLine = false;

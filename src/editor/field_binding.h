@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <type_traits>
 #include <variant>
 
 #include "air/aircraft.h"
@@ -29,6 +31,15 @@ class DocNumber {
   int64_t get(const air::Aircraft& a) const {
     return std::visit([&](const auto& f) -> int64_t { return Ref(const_cast<air::Aircraft&>(a), f); },
                       field_);
+  }
+  // Whether the field's width holds `v` as it is.
+  bool holds(int64_t v) const {
+    return std::visit(
+        [&](const auto& f) {
+          using T = std::remove_reference_t<decltype(Ref(std::declval<air::Aircraft&>(), f))>;
+          return v >= std::numeric_limits<T>::min() && v <= std::numeric_limits<T>::max();
+        },
+        field_);
   }
   // Stores a state or code as it is (check boxes, options).
   void set(air::Aircraft& a, int64_t v) const {
@@ -64,22 +75,38 @@ class DocNumber {
   std::variant<int16_t air::Aircraft::*, int32_t air::Aircraft::*, Element16, Element32> field_;
 };
 
+// Whether the stored form of `value` fits `field` before anything holds it at a bound: the codec's
+// rounded result within the field's width.
+template <class Codec>
+bool StoredFits(const Codec& codec, const DocNumber& field, double value) {
+  return field.holds(codec.template stored<int64_t>(value));
+}
+// UnsignedToWord gives a word of the same value or bits for -32768 to 65535 only.
+inline bool StoredFits(const air::codec::UnsignedWord& codec, const DocNumber&, double value) {
+  const int64_t quantity = air::RoundHalfEven<int64_t>(value * codec.k);
+  return quantity >= -32768 && quantity <= 65535;
+}
+
 // Any codec of the shared vocabulary, held by value so that a table row can name one: `Scaled{65536}`.
 class FieldCodec {
  public:
   template <class Codec>
   FieldCodec(Codec codec)  // NOLINT: a table entry names its codec
       : value_([codec](int64_t stored) { return codec.value(stored); }),
-        store_([codec](const DocNumber& field, air::Aircraft& a, double v) { field.store(a, codec, v); }) {}
+        store_([codec](const DocNumber& field, air::Aircraft& a, double v) { field.store(a, codec, v); }),
+        fits_([codec](const DocNumber& field, double v) { return StoredFits(codec, field, v); }) {}
 
   // The number a box shows for a stored value.
   double value(int64_t stored) const { return value_(stored); }
   // The tested number into its document field.
   void store(const DocNumber& field, air::Aircraft& a, double v) const { store_(field, a, v); }
+  // Whether `v` has a stored form in `field` (a value held at a bound has none).
+  bool fits(const DocNumber& field, double v) const { return fits_(field, v); }
 
  private:
   std::function<double(int64_t)> value_;
   std::function<void(const DocNumber&, air::Aircraft&, double)> store_;
+  std::function<bool(const DocNumber&, double)> fits_;
 };
 
 }  // namespace editor

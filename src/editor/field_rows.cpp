@@ -24,8 +24,13 @@ Rgb ColourOf(Role role) {
   return colors::kWindowText;
 }
 
-FieldRow::FieldRow(TabPage& page, Versions versions, bool panelShows)
-    : page_(page), versions_(versions), panelShows_(panelShows) {
+FieldRow::FieldRow(TabPage& page, Versions versions, bool panelShows, bool fillHidden,
+                   std::function<bool()> when)
+    : page_(page),
+      versions_(versions),
+      panelShows_(panelShows),
+      fillHidden_(fillHidden),
+      when_(std::move(when)) {
   page.addRow(*this);
 }
 
@@ -38,36 +43,78 @@ void ShowLabel(Label* label, bool shown) {
 }  // namespace
 
 NumberField::NumberField(TabPage& page, std::string name, NumberSpec spec)
-    : TextBox(std::move(name)), FieldRow(page, spec.versions), spec_(std::move(spec)) {
+    : TextBox(std::move(name)),
+      FieldRow(page, spec.versions, false, spec.fillHidden, spec.when),
+      spec_(std::move(spec)) {
   const auto labels = page.placeRow(*this, spec_.at, spec_.caption, spec_.label, spec_.unit, spec_.unitLabel);
   caption_ = labels.caption;
   unit_ = labels.unit;
   alignment = spec_.align;
   setForeColor(ColourOf(spec_.role));
-  page.numeric(*this, {.lo = spec_.range.lo,
-                       .hi = spec_.range.hi,
-                       .shownLo = spec_.message ? std::optional(spec_.message->lo) : std::nullopt,
-                       .shownHi = spec_.message ? std::optional(spec_.message->hi) : std::nullopt,
-                       .field = spec_.field,
-                       .codec = spec_.codec,
-                       .store = spec_.store,
-                       .after = spec_.after});
+  for (OtherForm f : spec_.forms) {
+    if (!f.range) f.range = spec_.range;
+    if (!f.after) f.after = spec_.after;
+    forms_.push_back(std::move(f));
+  }
+  forms_.push_back({.versions = kAnyVersion,
+                    .field = spec_.field,
+                    .codec = spec_.codec,
+                    .range = spec_.range,
+                    .after = spec_.after});
+  if (spec_.readOnly == kAnyVersion) {
+    readOnly = true;
+    return;
+  }
+  page.numeric(*this, [this] { return rule(); });
+}
+
+const OtherForm& NumberField::form() const {
+  const int version = page_.context().doc.Version;
+  for (const OtherForm& f : forms_)
+    if (f.versions.has(version)) return f;
+  return forms_.back();
+}
+
+Numeric NumberField::rule() const {
+  const OtherForm& f = form();
+  const bool own = &f == &forms_.back();
+  const Range shown = own && spec_.message ? *spec_.message : *f.range;
+  return {.lo = f.range->lo,
+          .hi = f.range->hi,
+          .shownLo = shown.lo,
+          .shownHi = shown.hi,
+          .field = f.field,
+          .codec = f.codec,
+          .store = spec_.store,
+          .warn = spec_.warn,
+          .after = f.after};
 }
 
 void NumberField::setShown(bool shown) {
   setVisible(shown);
-  ShowLabel(caption_, shown);
-  ShowLabel(unit_, shown);
+  if (!spec_.labelsStay) {
+    ShowLabel(caption_, shown);
+    ShowLabel(unit_, shown);
+  }
+  ShowLabel(spec_.shownWith, shown);
 }
 
 bool NumberField::fill() {
-  setText(page_.format(spec_.codec.value(spec_.field.get(page_.context().doc)), spec_.mask));
+  const air::Aircraft& a = page_.context().doc;
+  setReadOnly(spec_.readOnly.has(a.Version));
+  if (spec_.enabledWhen) setEnabled(spec_.enabledWhen());
+  const OtherForm& f = form();
+  setText(page_.format(f.shows ? f.shows() : f.codec.value(f.field.get(a)), spec_.mask));
   return true;
 }
 
 TextField::TextField(TabPage& page, std::string name, TextSpec spec)
-    : TextBox(std::move(name)), FieldRow(page, spec.versions, spec.panelShows), spec_(std::move(spec)) {
-  caption_ = page.placeRow(*this, spec_.at, spec_.caption, spec_.label, {}, nullptr).caption;
+    : TextBox(std::move(name)),
+      FieldRow(page, spec.versions, spec.panelShows, spec.fillHidden),
+      spec_(std::move(spec)) {
+  const auto labels = page.placeRow(*this, spec_.at, spec_.caption, spec_.label, spec_.unit, spec_.unitLabel);
+  caption_ = labels.caption;
+  unit_ = labels.unit;
   readOnly = spec_.readOnly;
   alignment = spec_.align;
   maxLength = spec_.maxLength;
@@ -79,6 +126,7 @@ TextField::TextField(TabPage& page, std::string name, TextSpec spec)
 void TextField::setShown(bool shown) {
   setVisible(shown);
   ShowLabel(caption_, shown);
+  ShowLabel(unit_, shown);
 }
 
 bool TextField::fill() {
@@ -87,9 +135,11 @@ bool TextField::fill() {
 }
 
 CheckField::CheckField(TabPage& page, std::string name, CheckSpec spec)
-    : CheckBox(std::move(name)), FieldRow(page, spec.versions), spec_(std::move(spec)) {
+    : CheckBox(std::move(name)),
+      FieldRow(page, spec.versions, false, spec.fillHidden),
+      spec_(std::move(spec)) {
   setCaption(spec_.caption);
-  setForeColor(colors::kDarkBlue);
+  setForeColor(spec_.role ? ColourOf(*spec_.role) : colors::kDarkBlue);
   page.placeRow(*this, spec_.at, {}, nullptr, {}, nullptr);
   air::Aircraft& doc = page.context().doc;
   onClick = [this, &page, &doc] {
@@ -100,7 +150,30 @@ CheckField::CheckField(TabPage& page, std::string name, CheckSpec spec)
 }
 
 bool CheckField::fill() {
+  if (spec_.enabledWhen) setEnabled(spec_.enabledWhen());
   FieldRules::FillCheck(*this, spec_.field.get(page_.context().doc), spec_.inverted);
+  return true;
+}
+
+OptionField::OptionField(TabPage& page, std::string name, OptionSpec spec)
+    : OptionButton(std::move(name)),
+      FieldRow(page, spec.versions, false, spec.fillHidden),
+      spec_(std::move(spec)) {
+  setCaption(spec_.caption);
+  setForeColor(colors::kDarkBlue);
+  group = spec_.group;
+  page.placeRow(*this, spec_.at, {}, nullptr, {}, nullptr);
+  air::Aircraft& doc = page.context().doc;
+  onClick = [this, &page, &doc] {
+    if (!page.editing() || !value()) return;
+    spec_.codec.store(spec_.field, doc, spec_.number);
+    if (spec_.after) spec_.after();
+  };
+}
+
+bool OptionField::fill() {
+  const double shown = spec_.codec.value(spec_.field.get(page_.context().doc));
+  setValue(air::RoundHalfEven<int64_t>(shown) == spec_.number);
   return true;
 }
 
@@ -108,9 +181,9 @@ void TabPage::FillRows(int version) {
   for (FieldRow* row : rows_) {
     const Versions versions = row->versions();
     if (versions == kByPage) continue;
-    const bool shown = versions.has(version);
+    const bool shown = row->shownFor(version);
     if (!row->panelShows()) row->setShown(shown);
-    if (shown && !row->fill()) return;
+    if ((shown || row->fillsHidden()) && !row->fill()) return;
   }
 }
 

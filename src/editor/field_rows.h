@@ -19,13 +19,16 @@
 
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "air/codecs.h"
 #include "air/version_text.h"
 #include "editor/controls.h"
 #include "editor/field_binding.h"
+#include "editor/field_rules.h"
 #include "editor/number_format.h"
 
 namespace editor {
@@ -51,12 +54,17 @@ class Versions {
 };
 
 inline constexpr Versions kAnyVersion{15};
+inline constexpr Versions kNoVersion{0};
 inline constexpr Versions kFs6{Versions::kFs95Files | Versions::kFs98Files};  // above WEXO
 inline constexpr Versions kFs98{Versions::kFs98Files};
 inline constexpr Versions kWexo{Versions::kWexoFiles};
 inline constexpr Versions kFs5{Versions::kFs5Files};
+inline constexpr Versions kFs95{Versions::kFs95Files};
+inline constexpr Versions kFs5OrFs95{Versions::kFs5Files | Versions::kFs95Files};
+inline constexpr Versions kFs5OrWexo{Versions::kFs5Files | Versions::kWexoFiles};
 inline constexpr Versions kNotFs98{15 & ~Versions::kFs98Files};
 inline constexpr Versions kNotWexo{15 & ~Versions::kWexoFiles};
+inline constexpr Versions kNotFs95{15 & ~Versions::kFs95Files};
 // Rows that the page's own steps show, hide and fill; the page's fill passes them by.
 inline constexpr Versions kByPage{0};
 
@@ -86,20 +94,26 @@ struct Range {
   double lo = 0;
   double hi = 0;
 };
+// For a rule that tests its numbers itself.
+inline constexpr Range kAnyNumber{std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max()};
 
 // One row of a page. Rows register with their page as they are built, so the order of the members
 // is the order of the fill.
 class FieldRow {
  public:
   // `panelShows`: the row sits in a panel that is shown for the same versions, so the row leaves
-  // showing and hiding to the panel and is only filled for its versions.
-  FieldRow(TabPage& page, Versions versions, bool panelShows = false);
+  // showing and hiding to the panel and is only filled for its versions. `fillHidden`: the row is
+  // filled for every version, also while it is hidden. `when`: shown only while it also holds.
+  FieldRow(TabPage& page, Versions versions, bool panelShows = false, bool fillHidden = false,
+           std::function<bool()> when = {});
   virtual ~FieldRow() = default;
   FieldRow(const FieldRow&) = delete;
   FieldRow& operator=(const FieldRow&) = delete;
 
   Versions versions() const { return versions_; }
+  bool shownFor(int version) const { return versions_.has(version) && (!when_ || when_()); }
   bool panelShows() const { return panelShows_; }
+  bool fillsHidden() const { return fillHidden_; }
   // Shows or hides the row's control with its labels.
   virtual void setShown(bool shown) = 0;
   // Sets the row's control from the document; false ends the page's fill here.
@@ -111,6 +125,20 @@ class FieldRow {
  private:
   Versions versions_;
   bool panelShows_;
+  bool fillHidden_;
+  std::function<bool()> when_;
+};
+
+// How a row stores and shows its number for some versions, where that differs from the row's own
+// field and codec. A form without a range or an after-store action has the row's.
+struct OtherForm {
+  Versions versions;
+  DocNumber field;
+  FieldCodec codec = air::codec::Whole{};
+  std::optional<Range> range{};
+  // What a fill shows where it is no codec's view of the field.
+  std::function<double()> shows{};
+  std::function<void()> after{};
 };
 
 // A row's caption before its control and unit after it, each a text (the page makes the label:
@@ -122,16 +150,29 @@ struct NumberSpec {
   Label* label = nullptr;
   std::string unit{};
   Label* unitLabel = nullptr;
+  // A heading of the panel's grid (a row or column caption) that shows and hides with this row.
+  Label* shownWith = nullptr;
+  // The caption and unit stay when the box is hidden.
+  bool labelsStay = false;
   DocNumber field;
   FieldCodec codec = air::codec::Whole{};
   Mask mask = kPlain;
   Range range{};
   std::optional<Range> message{};  // the bounds the range message shows, where they differ
+  // The first form whose versions hold the open version stands for the field, codec and range.
+  std::vector<OtherForm> forms{};
   Versions versions = kAnyVersion;
+  std::function<bool()> when{};  // shown only while this also holds
+  bool fillHidden = false;       // filled also while hidden
+  // Read-only for these versions; a box read-only for every version has no edit rule.
+  Versions readOnly = kNoVersion;
+  std::function<bool()> enabledWhen{};  // enabled after a fill only while this holds
   Role role = Role::kIndependent;
   Align align = Align::kRight;
-  // A named rule of the page where no codec fits: it gets the tested number and stores it itself.
+  // A named rule of the page where no codec fits: it gets the number and tests and stores it itself.
   std::function<void(double)> store{};
+  // A warning on an accepted number before it is stored.
+  std::function<void(double)> warn{};
   std::function<void()> after{};
 };
 
@@ -143,7 +184,12 @@ class NumberField : public TextBox, public FieldRow {
   bool fill() override;
 
  private:
+  // The form for the open version.
+  const OtherForm& form() const;
+  Numeric rule() const;
+
   NumberSpec spec_;
+  std::vector<OtherForm> forms_;  // the spec's forms, then the row's own
   Label* caption_ = nullptr;
   Label* unit_ = nullptr;
 };
@@ -152,8 +198,11 @@ struct TextSpec {
   Place at{};
   std::string caption{};
   Label* label = nullptr;
+  std::string unit{};
+  Label* unitLabel = nullptr;
   Versions versions = kAnyVersion;
   bool panelShows = false;
+  bool fillHidden = false;
   Role role = Role::kPlain;
   bool readOnly = false;
   Align align = Align::kLeft;
@@ -174,6 +223,7 @@ class TextField : public TextBox, public FieldRow {
  private:
   TextSpec spec_;
   Label* caption_ = nullptr;
+  Label* unit_ = nullptr;
 };
 
 struct CheckSpec {
@@ -182,6 +232,9 @@ struct CheckSpec {
   DocNumber field;
   bool inverted = false;
   Versions versions = kAnyVersion;
+  bool fillHidden = false;
+  std::function<bool()> enabledWhen{};  // enabled after a fill only while this holds
+  std::optional<Role> role{};           // none: the dark blue of captions
   std::function<void()> after{};
 };
 
@@ -195,6 +248,31 @@ class CheckField : public CheckBox, public FieldRow {
 
  private:
   CheckSpec spec_;
+};
+
+struct OptionSpec {
+  Place at{};
+  std::string caption{};
+  std::string group{};
+  DocNumber field;
+  FieldCodec codec = air::codec::Whole{};
+  // Chosen: the number is stored through the codec. Filled: chosen exactly when the field's value
+  // through the codec, rounded, is the number.
+  int number = 0;
+  Versions versions = kAnyVersion;
+  bool fillHidden = false;
+  std::function<void()> after{};
+};
+
+// An option of a group.
+class OptionField : public OptionButton, public FieldRow {
+ public:
+  OptionField(TabPage& page, std::string name, OptionSpec spec);
+  void setShown(bool shown) override { setVisible(shown); }
+  bool fill() override;
+
+ private:
+  OptionSpec spec_;
 };
 
 // A step of the page's fill that is no field of its own; it returns false to end the fill.

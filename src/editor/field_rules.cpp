@@ -12,15 +12,25 @@ void FieldRules::ShowRangeError(double lo, double hi) {
 }
 
 void FieldRules::numeric(TextBox& box, Numeric field) {
-  box.onChange = [this, &box, field = std::move(field)] {
+  numeric(box, [field = std::move(field)] { return field; });
+}
+
+void FieldRules::numeric(TextBox& box, std::function<Numeric()> current) {
+  box.onChange = [this, &box, current = std::move(current)] {
     if (!editing()) return;
     const std::optional<double> x = ParseNumber(box.text(), separators());
     if (!x) return;
-    // Tested unrounded: 32767.5 is outside 0..32767 although it would round to the bound.
-    if (*x < field.lo || *x > field.hi) {
+    const Numeric field = current();
+    // Tested unrounded: 32767.5 is outside 0..32767 although it would round to the bound. The fit
+    // test is part of the range test: a number whose stored form, after the store conversion and
+    // rounding, does not fit the field's width is refused as an out-of-range number is, with the
+    // field's own message, nothing stored and none of its warnings or actions. The same holds for a
+    // number that code writes into a box. A rule that stores the number itself tests it itself.
+    if (*x < field.lo || *x > field.hi || (!field.store && !field.codec.fits(field.field, *x))) {
       ShowRangeError(field.shownLo.value_or(field.lo), field.shownHi.value_or(field.hi));
       return;
     }
+    if (field.warn) field.warn(*x);
     if (field.store)
       field.store(*x);
     else

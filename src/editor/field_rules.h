@@ -30,8 +30,10 @@ struct Numeric {
   std::optional<double> shownHi{};
   DocNumber field;
   FieldCodec codec = air::codec::Whole{};
-  // A rule that fits no codec (a tank capacity, the thrust) stores the tested number itself.
+  // A rule that fits no codec (a tank capacity, the thrust) tests and stores the number itself.
   std::function<void(double)> store{};
+  // A warning on an accepted number before it is stored; the store goes on.
+  std::function<void(double)> warn{};
   std::function<void()> after{};
 };
 
@@ -48,6 +50,9 @@ class FieldRules {
 
   // The numeric edit rule on every change of `box`.
   void numeric(TextBox& box, Numeric field);
+  // The same, with the parameters that `current` gives at the moment of the change (a field stored
+  // otherwise for some versions).
+  void numeric(TextBox& box, std::function<Numeric()> current);
   // A text field: `rule` gets the box's text on every change while editing is enabled.
   void text(TextBox& box, std::function<void(const std::string&)> rule);
   // A check box: its new state (0, 1, or 2 for greyed) into `field` on every click while editing is

@@ -179,3 +179,228 @@ TEST_F(FieldRowsTest, EditsStoreThroughTheCodecAndRangeMessagesShowTheirOwnBound
 
 }  // namespace
 }  // namespace editor
+
+namespace editor {
+namespace {
+
+using air::Aircraft;
+using air::codec::Scaled;
+using air::codec::UnsignedWord;
+
+// Rows with what the tables of the larger pages ask of them.
+class TablePage : public TabPage {
+ public:
+  TablePage(EditorContext ctx, ControlRegistry& registry) : TabPage(ctx, registry, "tabTable", "&Table") {
+    frame(page_, framGrid, "Grid", {0, 0});
+    label(framGrid, lblHeading, "Over", {0, 2});
+  }
+
+  Frame framGrid{"framGrid"};
+  Label lblHeading{"lblHeading"};
+  std::vector<std::string> log;
+  bool fitted = true;
+
+  // Stored otherwise for FS95 and FS98, with their own bounds; a warning before the store.
+  NumberField txtMoment{*this,
+                        "txtMoment",
+                        {.at = {&framGrid, {1, 1}},
+                         .caption = "Moment:",
+                         .unit = "x",
+                         .shownWith = &lblHeading,
+                         .field = &Aircraft::MomFlap,
+                         .codec = Scaled{1000},
+                         .mask = "0.0##",
+                         .range = {-16, 15.99},
+                         .forms = {{.versions = kFs95, .field = &Aircraft::MomFlap, .codec = Scaled{-2048}},
+                                   {.versions = kFs98,
+                                    .field = &Aircraft::MomGear,
+                                    .range = Range{0, 100},
+                                    .shows = [this] { return 42.0; },
+                                    .after = [this] { log.push_back("fs98 after"); }}},
+                         .versions = kNotWexo,
+                         .fillHidden = true,
+                         .enabledWhen = [this] { return fitted; },
+                         .warn = [this](double x) { log.push_back("warn " + std::to_string(int(x))); },
+                         .after = [this] { log.push_back("after"); }}};
+  // Hidden with its labels staying, read-only for FS98, shown only while `fitted`.
+  NumberField txtWeight{*this,
+                        "txtWeight",
+                        {.at = {&framGrid, {2, 1}},
+                         .caption = "Weight:",
+                         .unit = "lbs",
+                         .labelsStay = true,
+                         .field = &Aircraft::MGTOW,
+                         .mask = "#,##0",
+                         .range = {0, 4200000000},
+                         .when = [this] { return fitted; },
+                         .readOnly = kFs98,
+                         .after = [this] { log.push_back("weight after"); }}};
+  // Read-only everywhere: no rule of its own, so code may write it freely.
+  NumberField txtArea{
+      *this,
+      "txtArea",
+      {.at = {&framGrid, {3, 1}}, .field = &Aircraft::WingArea, .mask = "#,##0", .readOnly = kAnyVersion}};
+  NumberField txtScalar{*this,
+                        "txtScalar",
+                        {.at = {&framGrid, {4, 1}},
+                         .field = &Aircraft::IMroll,
+                         .codec = UnsignedWord{6000},
+                         .mask = "0.0#",
+                         .range = {0, 65}}};
+  ControlGroup<OptionField, 3> optGear{
+      "optGear", [this](std::size_t i, std::string name) {
+        return OptionField(*this, std::move(name),
+                           {.at = {&framGrid, {5, static_cast<int>(i)}},
+                            .caption = "Option",
+                            .group = "gear",
+                            .field = &Aircraft::GearType,
+                            .codec = Scaled{256},
+                            .number = static_cast<int>(i),
+                            .versions = i == 2 ? kFs98 : kAnyVersion,
+                            .fillHidden = true,
+                            .after = [this, i] { log.push_back("gear " + std::to_string(i)); }});
+      }};
+};
+
+class TableRowsTest : public ::testing::Test {
+ protected:
+  void Fill(int version) {
+    doc.Version = version;
+    state.EditingEnabled = false;
+    page.FillRows(version);
+    state.EditingEnabled = true;
+    page.log.clear();
+    host.shown.clear();
+  }
+  std::vector<std::string> Messages() const {
+    std::vector<std::string> texts;
+    for (const auto& m : host.shown) texts.push_back(m.text);
+    return texts;
+  }
+
+  Aircraft doc;
+  air::ProgramState state;
+  testing_support::ScriptedHost host;
+  ControlRegistry registry;
+  TablePage page{{doc, state, host}, registry};
+};
+
+TEST_F(TableRowsTest, AFormForTheOpenVersionStoresShowsAndTestsInItsOwnWay) {
+  doc.MomFlap = -1024;
+  doc.MomGear = 7;
+  Fill(air::kVersionFs95);
+  EXPECT_EQ(page.txtMoment.text(), "0.5");
+  page.txtMoment.setText("0.25");
+  EXPECT_EQ(doc.MomFlap, -512);
+  EXPECT_EQ(page.log, (std::vector<std::string>{"warn 0", "after"}));
+  // -16 x -2048 = 32768 does not fit the word: refused as out of range, with no warning or action.
+  page.log.clear();
+  page.txtMoment.setText("-16");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Valid range for this field is -16 to 15.99"});
+  EXPECT_EQ(doc.MomFlap, -512);
+  EXPECT_TRUE(page.log.empty());
+
+  doc.MomFlap = -1024;
+  Fill(air::kVersionFs51);
+  EXPECT_EQ(page.txtMoment.text(), "-1.024");
+  page.txtMoment.setText("-16");
+  EXPECT_EQ(doc.MomFlap, -16000);
+
+  Fill(air::kVersionFs98);
+  EXPECT_EQ(page.txtMoment.text(), "42.0");
+  page.txtMoment.setText("99");
+  EXPECT_EQ(doc.MomGear, 99);
+  EXPECT_EQ(doc.MomFlap, -16000);
+  EXPECT_EQ(page.log, (std::vector<std::string>{"warn 99", "fs98 after"}));
+  page.txtMoment.setText("101");
+  EXPECT_EQ(Messages(), std::vector<std::string>{"Valid range for this field is 0 to 100"});
+}
+
+TEST_F(TableRowsTest, ValuesThatPassTheRangeButDoNotFitTheFieldAreRefusedAsOutOfRange) {
+  Fill(air::kVersionFs95);
+  struct Case {
+    NumberField* box;
+    const char* typed;
+    bool stored;
+  };
+  const std::vector<Case> cases = {
+      {&page.txtWeight, "2147483647", true},  {&page.txtWeight, "2147483647.5", false},
+      {&page.txtWeight, "4200000000", false}, {&page.txtScalar, "10.9225", true},
+      {&page.txtScalar, "10.9226", false},    {&page.txtScalar, "65", false},
+  };
+  for (const Case& c : cases) {
+    host.shown.clear();
+    page.log.clear();
+    doc.MGTOW = 1;
+    doc.IMroll = 1;
+    c.box->setText("");
+    c.box->setText(c.typed);
+    const bool changed = c.box == &page.txtWeight ? doc.MGTOW != 1 : doc.IMroll != 1;
+    EXPECT_EQ(changed, c.stored) << c.typed;
+    EXPECT_EQ(host.shown.size(), c.stored ? 0u : 1u) << c.typed;
+    if (!c.stored) {
+      EXPECT_TRUE(page.log.empty()) << c.typed;
+    }
+  }
+  EXPECT_EQ(doc.IMroll, 1);
+  page.txtScalar.setText("10.9225");
+  EXPECT_EQ(doc.IMroll, -1);  // 65535
+}
+
+TEST_F(TableRowsTest, VisibilityEnablingAndLockingFollowTheFill) {
+  doc.WingArea = 1234567;
+  doc.MGTOW = 5000;
+  page.fitted = false;
+  Fill(air::kVersionWexo);
+  // Hidden for WEXO but filled; its heading goes with it.
+  EXPECT_FALSE(page.txtMoment.visible());
+  EXPECT_FALSE(page.lblHeading.visible());
+  EXPECT_FALSE(registry.find("lblMoment")->visible());
+  EXPECT_FALSE(page.txtMoment.enabled());
+  EXPECT_NE(page.txtMoment.text(), "");
+  // Hidden by its condition, not filled, its labels staying.
+  EXPECT_FALSE(page.txtWeight.visible());
+  EXPECT_TRUE(registry.find("lblWeight")->visible());
+  EXPECT_TRUE(registry.find("lblWeightUnit")->visible());
+  EXPECT_EQ(page.txtWeight.text(), "");
+
+  page.fitted = true;
+  Fill(air::kVersionFs98);
+  EXPECT_TRUE(page.txtMoment.visible());
+  EXPECT_TRUE(page.lblHeading.visible());
+  EXPECT_TRUE(page.txtMoment.enabled());
+  EXPECT_EQ(page.txtWeight.text(), "5,000");
+  EXPECT_TRUE(page.txtWeight.readOnly);
+  Fill(air::kVersionFs51);
+  EXPECT_FALSE(page.txtWeight.readOnly);
+
+  // A box read-only everywhere has no rule: code writes it and nothing is stored or refused.
+  EXPECT_TRUE(page.txtArea.readOnly);
+  EXPECT_EQ(page.txtArea.text(), "1,234,567");
+  page.txtArea.setText("-5");
+  EXPECT_EQ(doc.WingArea, 1234567);
+  EXPECT_TRUE(host.shown.empty());
+}
+
+TEST_F(TableRowsTest, OptionsChooseTheRoundedNumberAndClearAllForAnyOther) {
+  struct Case {
+    int16_t stored;
+    int chosen;  // -1: none
+  };
+  for (const Case& c :
+       {Case{256, 1}, Case{300, 1}, Case{384, 2}, Case{640, 2}, Case{0, 0}, Case{768, -1}, Case{-256, -1}}) {
+    doc.GearType = c.stored;
+    Fill(air::kVersionFs51);  // the third option is hidden, still chosen
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(page.optGear[i].value(), i == c.chosen) << c.stored << " " << i;
+    EXPECT_FALSE(page.optGear[2].visible());
+  }
+  page.optGear[1].setValue(true);
+  EXPECT_EQ(doc.GearType, 256);
+  EXPECT_EQ(page.log, std::vector<std::string>{"gear 1"});
+  page.optGear[0].setValue(true);
+  EXPECT_EQ(doc.GearType, 0);
+  EXPECT_FALSE(page.optGear[1].value());
+}
+
+}  // namespace
+}  // namespace editor
