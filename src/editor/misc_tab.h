@@ -1,6 +1,7 @@
 // The Miscellaneous page: the title copy and the panels of its show/hide group.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "editor/group_panel.h"
@@ -18,6 +19,8 @@ class MiscTab : public TabPage {
     frame(page_, framTab4[2], "Template Scalars", {1, 2});
   }
   void FillTab4(int srcFormat) { FillRows(srcFormat); }
+  // The induced-drag factor box txt1000g takes `text` as a user's change.
+  void ShowInducedDragFactor(const std::string& /*text*/) {}
 
   // The scalars group.
   std::vector<GroupPanel> scalarPanels() { return {{&framTab4[0]}, {&framTab4[1]}, {&framTab4[2]}}; }

@@ -4,11 +4,11 @@ namespace editor {
 
 Tabs::Tabs(EditorContext ctx)
     : ctx_(ctx),
-      general_(ctx, registry_),
-      airframe_(ctx, registry_),
+      general_(ctx, registry_, *this),
+      airframe_(ctx, registry_, *this),
       engines_(ctx, registry_),
       misc_(ctx, registry_),
-      reference_(ctx, registry_),
+      reference_(ctx, registry_, *this),
       description_(ctx, registry_, *this,
                    DescriptionLinks{
                        .titleCopies = {&general_.txtFileTitle, &airframe_.txtFileTitle,
@@ -18,6 +18,7 @@ Tabs::Tabs(EditorContext ctx)
                    }) {
   for (std::size_t i = 0; i < reference_.chkOpt0329.size(); ++i)
     reference_.chkOpt0329[i] = &description_.chkOpt0329[i];
+  reference_.chkOpt1004 = &general_.chkOpt1004;
 }
 
 Page& Tabs::page(Tab tab) {

@@ -51,6 +51,11 @@ class Tabs : private TabCalls {
  private:
   void RefreshThrustTotal() override { engines_.RefreshThrustTotal(); }
   void RefillEngines() override { FillTab(Tab::kEngines, ctx_.doc.Version); }
+  void RefreshFuelTotal() override { general_.RefreshFuelTotal(); }
+  void RefreshFuelWeight() override { general_.RefreshFuelWeight(); }
+  std::string FuelWeightText() override { return general_.txtFuelTWeight.text(); }
+  void EnableGearBoxes(bool enabled) override { airframe_.EnableGearBoxes(enabled); }
+  void ShowInducedDragFactor(const std::string& text) override { misc_.ShowInducedDragFactor(text); }
 
   EditorContext ctx_;
   ControlRegistry registry_;

@@ -1,0 +1,291 @@
+#include "editor/airframe_tab.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "air/messages.h"
+
+namespace editor {
+namespace airframe {
+namespace {
+
+// A scalar word from a ratio: thousandths, rounded as 32 bits, held at -32768..65535, through
+// UnsignedToWord. Without a ratio (a denominator of 0) the neutral scalar 1.000: these scalars are
+// stored in no FS5 or FS95 file, so keeping the field would keep the last aircraft's.
+int16_t ScalarWord(std::optional<double> thousandths) {
+  if (!thousandths) return 1000;
+  const int64_t r = air::RoundHalfEven<int64_t>(*thousandths);
+  return air::UnsignedToWord(std::clamp<int64_t>(r, -32768, 65535));
+}
+
+std::optional<double> Ratio(double numerator, double denominator) {
+  if (denominator == 0) return std::nullopt;
+  return numerator / denominator * 1000;
+}
+
+}  // namespace
+
+DesignScalars DeriveDesignScalars(const air::Aircraft& a) {
+  DesignScalars s{};
+  const auto f = [](int v) { return static_cast<float>(v); };
+
+  // Evaluated left to right in single precision throughout.
+  std::optional<double> dihedral;
+  if (a.WingSpan != 0) {
+    const float den =
+        f(a.Rec1108[2]) - f(a.WingSweep) / f(a.WingSpan) * f(a.Rec1148[0]) + f(a.Dihedral) / 6.0f;
+    if (den != 0) dihedral = f(a.Rec1108[0]) / den * 1000.0f;
+  }
+  s.dihedral = ScalarWord(dihedral);
+
+  // Single-precision quotients of the geometry, the rest in double precision.
+  std::optional<double> roll;
+  if (a.WingSpan != 0 && a.WingArea != 0) {
+    const double sweep = f(a.WingSweep - a.Rec1000a[1]) / f(a.WingSpan);
+    const double span2 = static_cast<double>(a.WingSpan) * a.WingSpan;
+    const double stabSpan2 = static_cast<double>(a.StabSpan) * a.StabSpan;
+    roll =
+        Ratio(a.Rec1116, a.Rec1117[1] - sweep * a.Rec1152[0] +
+                             static_cast<double>(a.StabArea) / a.WingArea * stabSpan2 / span2 * a.Rec1117[0]);
+  }
+  s.roll = ScalarWord(roll);
+
+  std::optional<double> pitch;
+  if (a.WingMChord != 0) {
+    const double arm = f(a.Rec1000a[2] - a.StabLocn) / f(a.WingMChord);
+    pitch = Ratio(a.Rec1123[4], arm * a.Rec1104 * 1.1);
+  }
+  s.pitch = ScalarWord(pitch);
+
+  std::optional<double> yaw;
+  if (a.WingSpan != 0) {
+    const double arm = f(a.Rec1000a[2] - a.TailLocn) / f(a.WingSpan);
+    yaw = Ratio(a.Rec1143[1], a.Rec1143[2] - arm * a.Rec1152[1]);
+  }
+  s.yaw = ScalarWord(yaw);
+  return s;
+}
+
+}  // namespace airframe
+
+namespace {
+
+constexpr const char* kWingAreaNote =
+    "Change the Span (below) or the Aspect Ratio (above) to effect a change in the Wing Area. "
+    "[Area = Span^2/Aspect]";
+constexpr const char* kMeanChordNote =
+    "Change the Span or the Aspect Ratio (above) to effect a change of the Mean Chord. "
+    "[Mean Chord = Span/Aspect]";
+
+}  // namespace
+
+AirframeTab::AirframeTab(EditorContext ctx, ControlRegistry& registry, TabCalls& calls)
+    : TabPage(ctx, registry, "tabAirframe", "&Airframe"), calls_(calls) {
+  layOut();
+  attachRules();
+}
+
+void AirframeTab::layOut() {
+  titleCopy(txtFileTitle, {0, 0, 1, 2});
+  frame(page_, frameWing, "Main Wing Design", {1, 0});
+  frame(page_, frameWeights, "Weights", {1, 1});
+  // The control surfaces group, one above the other.
+  frame(page_, frameFixed, "Fixed Surfaces", {2, 0});
+  frame(page_, frameStress, "Stress", {2, 1});
+  frame(page_, framePrimary, "Primary Control Surfaces", {3, 0});
+  frame(page_, frameDrag, "Drag Coefficients", {3, 1});
+  frame(page_, frameSecondary, "Secondary Controls", {4, 0, 1, 2});
+
+  const auto heading = [this](Frame& in, Label& l, const char* caption, Cell cell, Align align) {
+    label(in, l, caption, cell).alignment = align;
+  };
+  heading(frameFixed, lblMainWing, "Main Wing", {0, 1}, Align::kCenter);
+  heading(frameFixed, lblHorizTail, "HorizTail", {0, 2}, Align::kCenter);
+  heading(frameFixed, lblVertTail, "VertTail", {0, 3}, Align::kCenter);
+  heading(frameFixed, lblArea, "Area:", {1, 0}, Align::kLeft);
+  heading(frameFixed, lblLocation, "Location:", {2, 0}, Align::kLeft);
+  heading(frameFixed, lblSpan, "Span:", {3, 0}, Align::kLeft);
+  heading(frameFixed, lblMChord, "M.Chord:", {4, 0}, Align::kLeft);
+  heading(frameFixed, lblEfficiency, "Efficiency:", {5, 0}, Align::kLeft);
+  heading(frameFixed, lblAreaUnit, "sq.ft.", {1, 4}, Align::kLeft);
+  heading(frameFixed, lblLocationUnit, "in. F/A CoG", {2, 4}, Align::kLeft);
+  heading(frameFixed, lblSpanUnit, "in.", {3, 4}, Align::kLeft);
+  heading(frameFixed, lblMChordUnit, "in.", {4, 4}, Align::kLeft);
+
+  // Each column caption shows one ampersand.
+  heading(framePrimary, lblRoll, "Ailerons && Roll  ", {0, 1}, Align::kCenter);
+  heading(framePrimary, lblPitch, "Elevator && Pitch  ", {0, 2}, Align::kCenter);
+  heading(framePrimary, lblYaw, "Rudder && Yaw  ", {0, 3}, Align::kCenter);
+  heading(framePrimary, lblMoI, "MoI:", {1, 0}, Align::kLeft);
+  heading(framePrimary, lblSurfaceScalar, "Surface Scalar:", {2, 0}, Align::kLeft);
+  heading(framePrimary, lblStabilityScalar, "Stability Scalar:", {3, 0}, Align::kLeft);
+  heading(framePrimary, lblDamping, "Damping:", {4, 0}, Align::kLeft);
+  // In the place of the three moments of inertia, which a WEXO template design does not show.
+  heading(framePrimary, lblWexoTemplate, "This design usesWEXO Template values", {1, 1, 1, 3},
+          Align::kCenter);
+}
+
+void AirframeTab::attachRules() {
+  clickWhileEditing(txtWingArea, [this] {
+    ctx_.state.MessageText = kWingAreaNote;
+    air::ShowStatus(ctx_.host, ctx_.state.MessageText);
+  });
+  clickWhileEditing(txtWingMChord, [this] {
+    ctx_.state.MessageText = kMeanChordNote;
+    air::ShowStatus(ctx_.host, ctx_.state.MessageText);
+  });
+  lblZFW.onDblClick = [this] { zfwFromWeights(); };
+  lblVmo.onDblClick = [this] { vmoFromMmo(); };
+}
+
+NumberSpec AirframeTab::Surface(Cell cell, int16_t air::Aircraft::*field, Mask mask, double lo) {
+  return {.at = {&frameFixed, cell},
+          .field = field,
+          .mask = mask,
+          .range = {lo, 32767},
+          .role = Role::kRecalcInput};
+}
+
+NumberSpec AirframeTab::Efficiency(int column, int16_t air::Aircraft::*field, Label* heading) {
+  return {.at = {&frameFixed, {5, column}},
+          .shownWith = heading,
+          .field = field,
+          .mask = "#,##0",
+          .range = {-32768, 32767},
+          .versions = kNotWexo,
+          .fillHidden = true,
+          .role = Role::kRecalcInput};
+}
+
+NumberSpec AirframeTab::MomentOfInertia(int column, int32_t air::Aircraft::*field) {
+  return {.at = {&framePrimary, {1, column}},
+          .field = field,
+          .mask = "#,##0",
+          .range = {0, 2100000000},
+          // A WEXO design built on a standard template takes its moments from the template.
+          .when = [this] { return !(ctx_.doc.Version == air::kVersionWexo && ctx_.doc.WexoTplFlag == -1); },
+          .fillHidden = true,
+          .role = Role::kRecalculated};
+}
+
+NumberSpec AirframeTab::SurfaceScalar(int column, int16_t air::Aircraft::*field,
+                                      int16_t air::Aircraft::*wexoField, Label* heading) {
+  // At scale 6000 a word holds at most 10.9225; the fit test refuses more.
+  return {.at = {&framePrimary, {2, column}},
+          .shownWith = heading,
+          .field = field,
+          .codec = air::codec::UnsignedWord{6000},
+          .mask = "0.0#",
+          .range = {0, 65},
+          .forms = {{.versions = kWexo, .field = wexoField, .codec = air::codec::UnsignedWord{1000}}},
+          .versions = kNotFs98,
+          .fillHidden = true};
+}
+
+NumberSpec AirframeTab::StabilityScalar(int column, int16_t air::Aircraft::*field, Label* heading) {
+  return {.at = {&framePrimary, {3, column}},
+          .shownWith = heading,
+          .field = field,
+          .codec = air::codec::UnsignedWord{1000},
+          .mask = "0.0#",
+          .range = {0, 65},
+          .versions = kNotFs98,
+          .fillHidden = true,
+          .role = Role::kRecalcInput};
+}
+
+NumberSpec AirframeTab::Drag(int row, const char* caption, int16_t air::Aircraft::*field,
+                             std::function<bool()> enabledWhen) {
+  return {.at = {&frameDrag, {row, 1}},
+          .caption = caption,
+          .field = field,
+          .codec = air::codec::Scaled{2048},
+          .mask = "0.0##",
+          .range = {0, 15.9},
+          .enabledWhen = std::move(enabledWhen)};
+}
+
+NumberSpec AirframeTab::Moment(int row, const char* caption, int16_t air::Aircraft::*field,
+                               std::function<bool()> enabledWhen) {
+  // FS95 holds the moments as coefficient times -2048, the others times 1000.
+  return {.at = {&frameSecondary, {row + 1, 3}},
+          .caption = caption,
+          .field = field,
+          .codec = air::codec::Scaled{1000},
+          .mask = "0.0##",
+          .range = {-16, 15.99},
+          .forms = {{.versions = kFs95, .field = field, .codec = air::codec::Scaled{-2048}}},
+          .versions = kNotFs98,
+          .fillHidden = true,
+          .enabledWhen = std::move(enabledWhen)};
+}
+
+bool AirframeTab::changeDocument() {
+  air::Aircraft& a = doc();
+  if (kFs5OrFs95.has(a.Version)) {
+    const airframe::DesignScalars s = airframe::DeriveDesignScalars(a);
+    a.DihedScalar = s.dihedral;
+    a.FSRollStab = s.roll;
+    a.FSPitchStab = s.pitch;
+    a.FSYawStab = s.yaw;
+  }
+  // FS5 and WEXO aircraft always have flaps and spoilers; their boxes are hidden.
+  if (kFs5OrWexo.has(a.Version)) {
+    a.SpoilerFit = 1;
+    a.FlapFit = 1;
+  }
+  return true;
+}
+
+void AirframeTab::chordAndArea() {
+  air::Aircraft& a = doc();
+  // Without an aspect ratio there is no chord or area: both keep their values and boxes.
+  if (a.WingAspect == 0) return;
+  a.WingMChord =
+      air::RoundHalfEven<int16_t>(static_cast<float>(a.WingSpan) / static_cast<float>(a.WingAspect) * 100.0f);
+  a.WingArea =
+      air::RoundHalfEven<int32_t>(static_cast<double>(a.WingSpan) * a.WingSpan / a.WingAspect * 100 / 144);
+  txtWingMChord.setText(format(a.WingMChord, kPlain));
+  txtWingArea.setText(format(a.WingArea, kPlain));
+}
+
+double AirframeTab::InducedDragShown() const {
+  const air::Aircraft& a = ctx_.doc;
+  return static_cast<double>(a.Rec1000g) * a.WingAspect / 100 / 27800;
+}
+
+void AirframeTab::inducedDragFactor() {
+  air::Aircraft& a = doc();
+  // Without an aspect ratio the factor keeps its value.
+  if (a.WingAspect == 0) return;
+  a.Rec1000g = air::RoundHalfEven<int32_t>(100.0 * a.CdInduced * 27800 / a.WingAspect / 8192);
+  calls_.ShowInducedDragFactor(format(a.Rec1000g, "#,##0"));
+}
+
+void AirframeTab::flapsFitted() {
+  const bool fitted = chkFlapFit.value() == CheckBox::kChecked;
+  txtMomFlap.setEnabled(fitted);
+  txtFlapNotches.setEnabled(fitted);
+  txtCdFlaps.setEnabled(fitted);
+}
+
+void AirframeTab::spoilerFitted() {
+  const bool fitted = chkSpoilerFit.value() == CheckBox::kChecked;
+  txtCdSpoiler.setEnabled(fitted);
+  chkOpt0337.setEnabled(fitted);
+}
+
+void AirframeTab::zfwFromWeights() {
+  if (!editing()) return;
+  const std::optional<double> mgtow = ParseNumber(txtMGTOW.text(), separators());
+  const std::optional<double> fuel = ParseNumber(calls_.FuelWeightText(), separators());
+  if (!mgtow || !fuel) return;
+  txtZFW.setText(format(*mgtow - *fuel, "#,##0"));
+}
+
+void AirframeTab::vmoFromMmo() {
+  if (!editing()) return;
+  txtOSpeed.setText(format(doc().MMO / 2048.0 * 661.9, "#,##0"));
+}
+
+}  // namespace editor
