@@ -1,6 +1,8 @@
 #include "app/command_line.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "air/file_io.h"
 #include "air/session.h"
@@ -23,7 +25,9 @@ constexpr const char* kUsage =
     "                                   open IN, change the named controls in order as a user\n"
     "                                   would, then write OUT as the Save button would; a text box\n"
     "                                   takes VALUE as its text, a check box 0, 1 or 2, a list the\n"
-    "                                   row number from 0; options and buttons are clicked (NAME=)\n"
+    "                                   row number from 0; options and buttons are clicked (NAME=);\n"
+    "                                   NAME:dblclick double-clicks a label, text box or frame,\n"
+    "                                   NAME:click clicks a text box that shows a note when clicked\n"
     "  kelvaro98 --help | --version\n"
     "Exit status: 0 success, 1 a file was refused or not written, 2 a usage error.\n";
 
@@ -90,7 +94,23 @@ int Dump(const std::string& path, const Locale& locale, std::ostream& out, std::
 struct Change {
   std::string name;
   std::string value;
+  Gesture gesture = Gesture::kInput;
 };
+
+// NAME=VALUE, NAME:click or NAME:dblclick; none for any other argument.
+std::optional<Change> ParseChange(const std::string& arg) {
+  const auto eq = arg.find('=');
+  if (eq != std::string::npos) {
+    if (eq == 0) return std::nullopt;
+    return Change{arg.substr(0, eq), arg.substr(eq + 1)};
+  }
+  for (const auto& [suffix, gesture] :
+       {std::pair<std::string, Gesture>{":click", Gesture::kClick}, {":dblclick", Gesture::kDoubleClick}}) {
+    if (arg.size() > suffix.size() && arg.compare(arg.size() - suffix.size(), suffix.size(), suffix) == 0)
+      return Change{arg.substr(0, arg.size() - suffix.size()), {}, gesture};
+  }
+  return std::nullopt;
+}
 
 // Opens IN as the window does, makes each change in order as a user would, and writes OUT as the
 // Save button would. An existing OUT is replaced only with --force.
@@ -109,7 +129,7 @@ int OpenChangeAndWrite(const std::string& in, const std::string& outPath, bool f
   file->host.SetEcho(&err);
   for (const Change& c : changes) {
     std::string problem;
-    if (file->form.ChangeControl(c.name, c.value, problem) != ChangeOutcome::kDone) {
+    if (file->form.ChangeControl(c.name, c.value, problem, c.gesture) != ChangeOutcome::kDone) {
       err << "kelvaro98: " << problem << "; " << outPath << " not written\n";
       return 1;
     }
@@ -132,7 +152,8 @@ int Edit(const std::string& in, const std::string& outPath, bool force, const st
   const auto blank = std::make_unique<OpenedFile>("", locale);
   for (const Change& c : changes) {
     std::string problem;
-    if (blank->form.CheckChange(c.name, c.value, problem) != ChangeOutcome::kDone) return Usage(err, problem);
+    if (blank->form.CheckChange(c.name, c.value, problem, c.gesture) != ChangeOutcome::kDone)
+      return Usage(err, problem);
   }
   return OpenChangeAndWrite(in, outPath, force, changes, locale, err);
 }
@@ -181,15 +202,15 @@ int RunCommandLine(const std::vector<std::string>& args, const Locale& locale, s
     std::vector<std::string> paths;
     std::vector<Change> changes;
     for (const std::string& a : rest) {
-      const auto eq = a.find('=');
-      if (a == "--force")
+      if (a == "--force") {
         force = true;
-      else if (paths.size() < 2)
+      } else if (paths.size() < 2) {
         paths.push_back(a);
-      else if (eq == std::string::npos || eq == 0)
-        return Usage(err, "--edit: " + a + " is not NAME=VALUE");
-      else
-        changes.push_back({a.substr(0, eq), a.substr(eq + 1)});
+      } else if (const std::optional<Change> change = ParseChange(a)) {
+        changes.push_back(*change);
+      } else {
+        return Usage(err, "--edit: " + a + " is not NAME=VALUE, NAME:click or NAME:dblclick");
+      }
     }
     if (paths.size() != 2 || changes.empty())
       return Usage(err, "--edit needs IN, OUT and at least one NAME=VALUE");

@@ -200,24 +200,46 @@ void frmKelvaro::ShowAirFileName() {
   tabs_.ShowAirFileName();
 }
 
-ChangeOutcome frmKelvaro::CheckChange(const std::string& name, const std::string& value,
-                                      std::string& problem) const {
+namespace {
+
+// What is wrong with `gesture` for `c` (empty when it fits).
+std::string GestureProblem(const Control& c, const std::string& value, Gesture gesture) {
+  switch (gesture) {
+    case Gesture::kInput:
+      return c.inputProblem(value);
+    case Gesture::kClick:
+      // A box is clicked only where the click has a rule; any other control's click is its input.
+      if (c.kind() != ControlKind::kTextBox) return c.inputProblem("");
+      return c.onClick ? std::string() : c.name() + " does nothing when clicked";
+    case Gesture::kDoubleClick:
+      if (c.kind() != ControlKind::kLabel && c.kind() != ControlKind::kTextBox &&
+          c.kind() != ControlKind::kFrame)
+        return c.name() + " is not double-clicked: only labels, text boxes and frames are";
+      return c.onDblClick ? std::string() : c.name() + " does nothing when double-clicked";
+  }
+  return {};
+}
+
+}  // namespace
+
+ChangeOutcome frmKelvaro::CheckChange(const std::string& name, const std::string& value, std::string& problem,
+                                      Gesture gesture) const {
   const Control* c = Find(name);
   if (c == nullptr) {
     problem = "unknown control " + name;
     return ChangeOutcome::kUnknownName;
   }
-  problem = c->inputProblem(value);
+  problem = GestureProblem(*c, value, gesture);
   return problem.empty() ? ChangeOutcome::kDone : ChangeOutcome::kBadValue;
 }
 
 ChangeOutcome frmKelvaro::ChangeControl(const std::string& name, const std::string& value,
-                                        std::string& problem) {
-  const ChangeOutcome checked = CheckChange(name, value, problem);
+                                        std::string& problem, Gesture gesture) {
+  const ChangeOutcome checked = CheckChange(name, value, problem, gesture);
   if (checked != ChangeOutcome::kDone) return checked;
   Control* c = Find(name);
   // Only what the user could reach in the window: in the window that takes input, shown and enabled
-  // all the way up, and not read-only.
+  // all the way up, and not read-only for a value (a read-only box can still be clicked).
   if (const editor::Page* active = modals_.active(); active != nullptr && &editor::FormOf(*c) != active) {
     problem = name + " cannot be changed now: " + active->name() + " is open";
     return ChangeOutcome::kUnreachable;
@@ -229,11 +251,24 @@ ChangeOutcome frmKelvaro::ChangeControl(const std::string& name, const std::stri
       return ChangeOutcome::kUnreachable;
     }
   }
-  if (c->kind() == ControlKind::kTextBox && static_cast<const editor::TextBox&>(*c).readOnly) {
-    problem = name + " cannot be changed now: it is read-only";
-    return ChangeOutcome::kUnreachable;
+  switch (gesture) {
+    case Gesture::kInput:
+      if (c->kind() == ControlKind::kTextBox && static_cast<const editor::TextBox&>(*c).readOnly) {
+        problem = name + " cannot be changed now: it is read-only";
+        return ChangeOutcome::kUnreachable;
+      }
+      problem = c->input(value);
+      break;
+    case Gesture::kClick:
+      if (c->kind() == ControlKind::kTextBox)
+        c->click();
+      else
+        problem = c->input("");
+      break;
+    case Gesture::kDoubleClick:
+      c->dblClick();
+      break;
   }
-  problem = c->input(value);
   return problem.empty() ? ChangeOutcome::kDone : ChangeOutcome::kBadValue;
 }
 

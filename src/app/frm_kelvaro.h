@@ -20,6 +20,10 @@ namespace app {
 // What a change by name came to.
 enum class ChangeOutcome { kDone, kUnknownName, kBadValue, kUnreachable };
 
+// How a change by name is made: a value given to the control, a click on a control that also takes
+// a value (a text box whose click shows a status text), or a double-click.
+enum class Gesture { kInput, kClick, kDoubleClick };
+
 class frmKelvaro : public air::FlowFrontend {
  public:
   explicit frmKelvaro(air::Host& host);
@@ -58,12 +62,17 @@ class frmKelvaro : public air::FlowFrontend {
 
   // A user's change of the control `name`, through the control's own entry point: a text box gets
   // `value` as its whole new text, a check box the state 0, 1 or 2, a list the row number from 0; an
-  // option button, a button and a clickable label are clicked (empty `value`). Refused, with a
-  // reason in `problem`, when the name is unknown, the value does not fit the control, or the user
-  // could not reach the control now (hidden, disabled, read-only, or behind an open secondary window).
-  ChangeOutcome ChangeControl(const std::string& name, const std::string& value, std::string& problem);
-  // The same test without making the change: whether `name` exists and `value` fits its kind.
-  ChangeOutcome CheckChange(const std::string& name, const std::string& value, std::string& problem) const;
+  // option button, a button and a clickable label are clicked (empty `value`). A click or a
+  // double-click (no value) is made on a control with a rule for it, a read-only box included.
+  // Refused, with a reason in `problem`, when the name is unknown, the value or gesture does not fit
+  // the control, or the user could not reach the control now (hidden, disabled, read-only for a
+  // value, or behind an open secondary window).
+  ChangeOutcome ChangeControl(const std::string& name, const std::string& value, std::string& problem,
+                              Gesture gesture = Gesture::kInput);
+  // The same test without making the change: whether `name` exists and `value` or `gesture` fits
+  // its kind.
+  ChangeOutcome CheckChange(const std::string& name, const std::string& value, std::string& problem,
+                            Gesture gesture = Gesture::kInput) const;
 
   // The window front end leaves the program here (closing every window).
   std::function<void()> onExit;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 
 #include "app/command_line.h"
+#include "support/fs5_fixture.h"
 #include "support/fs6_file.h"
 #include "support/temp_dir.h"
 
@@ -94,6 +96,73 @@ TEST_F(EditCommand, ReplacesAnExistingFileOnlyWithForceAndReportsARefusedInput) 
   EXPECT_EQ(refused.status, 1);
   EXPECT_EQ(refused.err.rfind(bad + ": Record Error #6311.", 0), 0u);
   EXPECT_FALSE(fs::exists(dir_.file("x.air")));
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(EditCommand, DoubleClicksAndClicksActAsTheUsersWouldAndSayWhatTheyShow) {
+  // Mmo 0.29 (record 0316 holds 6000): Vmo 600 / 2048 x 661.9 = 193.9, stored as FS98 knots.
+  const CliRun r = Cli({"--edit", in_, out_, "lblTab3(2):dblclick", "cmdShowSurfaces=", "txtWingArea:click",
+                        "optGearType(0):click", "txtFuelTGals:dblclick"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(
+      r.err,
+      "Kelvaro Status: Change the Span (below) or the Aspect Ratio (above) to effect a change in the Wing "
+      "Area. [Area = Span^2/Aspect]\n");
+  const std::string dump = Dump(out_);
+  EXPECT_TRUE(Has(dump, "\"OSpeed\": 24922"));  // 194 x 128.4625
+  EXPECT_TRUE(Has(dump, "\"GearType\": 0"));
+
+  struct Case {
+    std::vector<std::string> changes;
+    int status;
+    const char* says;
+  };
+  const std::vector<Case> cases = {
+      {{"txtWingSpan:click"}, 2, "txtWingSpan does nothing when clicked"},
+      {{"txtDihedral:dblclick"}, 2, "txtDihedral does nothing when double-clicked"},
+      {{"cmdSave0:dblclick"}, 2, "cmdSave0 is not double-clicked"},
+      {{"txtNoSuch:dblclick"}, 2, "unknown control txtNoSuch"},
+      {{"txtWingArea:hover"}, 2, "is not NAME=VALUE, NAME:click or NAME:dblclick"},
+      {{"txtWingArea:click"}, 1, "txtWingArea cannot be changed now: Frame1(13) is hidden"},
+      {{"cmdShowSurfaces=", "txtWingArea=5"}, 1, "txtWingArea cannot be changed now: it is read-only"},
+      {{"txtMGTOW=5"}, 1, "txtMGTOW cannot be changed now: it is hidden"},
+      {{"optGearType(0)=", "txtCdGear=1"}, 1, "txtCdGear cannot be changed now: it is disabled"},
+  };
+  for (const Case& k : cases) {
+    std::vector<std::string> args = {"--edit", in_, dir_.file("refused.air")};
+    args.insert(args.end(), k.changes.begin(), k.changes.end());
+    const CliRun refused = Cli(args);
+    EXPECT_EQ(refused.status, k.status) << k.says;
+    EXPECT_TRUE(Has(refused.err, k.says)) << refused.err;
+    EXPECT_FALSE(fs::exists(dir_.file("refused.air"))) << k.says;
+  }
+}
+
+TEST_F(EditCommand, TheDumpAfterOpeningHoldsWhatTheAirframeFillDerived) {
+  // An FS95 aircraft without record 1100: every design scalar lacks its denominator and is neutral.
+  const std::string fs95 = dir_.file("fs95.air");
+  testing_support::MinimalFs95().writeTo(fs95);
+  const std::string dump = Dump(fs95);
+  for (const char* part : {"\"DihedScalar\": 1000", "\"FSRollStab\": 1000", "\"FSPitchStab\": 1000",
+                           "\"FSYawStab\": 1000", "\"FlapFit\": 0"})
+    EXPECT_TRUE(Has(dump, part)) << part;
+
+  // FS5 aircraft have flaps and spoilers.
+  const std::string fs5 = dir_.file("fs5.air");
+  {
+    const testing_support::Fs5Fixture fixture(51);
+    std::ofstream(fs5, std::ios::binary)
+        .write(reinterpret_cast<const char*>(fixture.bytes().data()),
+               static_cast<std::streamsize>(fixture.bytes().size()));
+  }
+  const std::string fs5Dump = Dump(fs5);
+  EXPECT_TRUE(Has(fs5Dump, "\"FlapFit\": 1")) << fs5Dump.substr(0, 200);
+  EXPECT_TRUE(Has(fs5Dump, "\"SpoilerFit\": 1"));
 }
 
 }  // namespace

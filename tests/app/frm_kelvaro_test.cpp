@@ -307,3 +307,70 @@ TEST_F(MainWindowModel, EveryControlHasANameOfItsOwn) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(MainWindowModel, ThePagesActOnOneAnotherAsTheWindowIsUsed) {
+  const auto open = [&](const std::string& name, const testing_support::Fs6File& file) {
+    const std::string path = dir_.file(name);
+    file.writeTo(path);
+    host_.openAnswers.push_back(air::ChosenFile{path, name});
+    c("cmdOpen1").click();
+    ASSERT_TRUE(form_.state().FileLoaded) << name;
+  };
+  const auto change = [&](const std::string& name, const std::string& value) {
+    std::string problem;
+    EXPECT_EQ(form_.ChangeControl(name, value, problem), ChangeOutcome::kDone) << name << ": " << problem;
+  };
+  form_.Load(fs98_);
+
+  // The Description page derives the panel index that names the General page's colour slots.
+  const std::vector<int16_t> colours(16, -4093);
+  open("index3.air", testing_support::MinimalFs95(51).words(0x0200, colours));
+  EXPECT_EQ(form_.doc().PnlIndex, 3);
+  EXPECT_EQ(c("lblCol(1)").caption(), " Upper Cowl:");
+  EXPECT_EQ(c("lblCol(5)").caption(), "   Colour 6:");
+  open("index5.air", testing_support::MinimalFs95(53).words(0x0200, colours));
+  EXPECT_EQ(form_.doc().PnlIndex, 5);
+  EXPECT_EQ(c("lblCol(1)").caption(), "      Wings:");
+  EXPECT_EQ(c("lblCol(5)").caption(), "WheelStruts:");
+
+  // The gear type of the General page enables the Airframe page's gear boxes.
+  change("optGearType(1)", "");
+  EXPECT_TRUE(c("txtCdGear").enabled());
+  EXPECT_TRUE(c("txtMomGear").enabled());
+  change("optGearType(0)", "");
+  EXPECT_FALSE(c("txtCdGear").enabled());
+  std::string problem;
+  EXPECT_EQ(form_.ChangeControl("txtMomGear", "1", problem), ChangeOutcome::kUnreachable);
+
+  // Weights on the Airframe page refresh the General page's weight, ratio and warning.
+  open("fuel.air", testing_support::MinimalFs95().words(0x0302, {100, 100, 0, 0, 0, 0}).i16(0x0312, 1536));
+  host_.shown.clear();
+  change("txtMGTOW", "1000");  // 0 + 6 x 200 = 1200
+  change("txtMGTOW", "2000");
+  change("txtZFW", "900");
+  ASSERT_EQ(host_.shown.size(), 2u);
+  EXPECT_EQ(host_.shown[0].title, "Kelvaro: Kelvaro Warning");
+  EXPECT_EQ(host_.shown[1].text, host_.shown[0].text);
+  EXPECT_EQ(static_cast<editor::TextBox&>(c("txtFuelRatio")).text(), "60%");
+  change("txtTankCap(0)", "0");  // the General page's own edit warns no more: 900 + 600 < 2000
+  EXPECT_EQ(host_.shown.size(), 2u);
+  EXPECT_EQ(static_cast<editor::TextBox&>(c("txtFuelTWeight")).text(), "600");
+
+  // A shown locations group keeps showing the fuel tank panel that the next file has.
+  change("cmdShowLocn", "");
+  host_.openAnswers.push_back(air::ChosenFile{wexo_, "wexo.air"});
+  c("cmdOpen1").click();
+  EXPECT_FALSE(shown("framFuelLoc(0)"));
+  EXPECT_TRUE(shown("framFuelLoc(1)"));
+  EXPECT_FALSE(shown("lblShowLocn"));
+  host_.openAnswers.push_back(air::ChosenFile{fs5_, "fs5.air"});
+  c("cmdOpen1").click();
+  EXPECT_TRUE(shown("framFuelLoc(0)"));
+  EXPECT_FALSE(shown("framFuelLoc(1)"));
+}
+
+}  // namespace
+}  // namespace app
