@@ -1,5 +1,6 @@
-// How long the open flow and the writer take on a typical FS98 file, and what a bare read of the file
-// costs beside them (a library check should cost little more than reading the files).
+// How long the open flow (alone and with the six page fills) and the writer take on a typical FS98
+// file, and what a bare read of the file costs beside them (a library check should cost little more
+// than reading the files).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include "air/fs6_stream.h"
 #include "air/panel_index.h"
 #include "air/session.h"
+#include "app/frm_kelvaro.h"
 #include "app/headless_host.h"
 #include "support/fs6_file.h"
 
@@ -61,6 +63,19 @@ void BM_OpenFlow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenFlow);
+
+// The open flow as the window and --check run it: the window model's six page fills included.
+void BM_OpenFlowWithSixFills(benchmark::State& state) {
+  app::HeadlessHost host{app::Locale{}};
+  app::frmKelvaro form(host);
+  for (auto _ : state) {
+    form.state().CommandLine = TypicalFile();
+    form.state().UseCommandLine = true;
+    form.OpenAirFile();
+    benchmark::DoNotOptimize(form.lastOpen());
+  }
+}
+BENCHMARK(BM_OpenFlowWithSixFills);
 
 void BM_ReadRecords(benchmark::State& state) {
   const testing_support::Fs6File file = testing_support::TypicalFs98();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <string_view>
 #include <system_error>
 
 namespace editor {
@@ -14,23 +15,10 @@ bool IsDigit(char c) {
 
 // The shortest decimal text that reads back as `value`, without exponent: "-1234.5", "0.001".
 std::string ShortestFixed(double value) {
-  std::string buffer(1100, '\0');  // room for the longest fixed form of a double
-  const auto [end, ec] =
-      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+  char buffer[1100];  // room for the longest fixed form of a double
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   if (ec != std::errc{}) return "0";
-  buffer.resize(static_cast<std::size_t>(end - buffer.data()));
-  return buffer;
-}
-
-// Groups the digits of a whole-number text by three from the right.
-std::string Grouped(const std::string& digits, char group) {
-  std::string out;
-  const std::size_t n = digits.size();
-  for (std::size_t i = 0; i < n; ++i) {
-    if (i > 0 && (n - i) % 3 == 0) out += group;
-    out += digits[i];
-  }
-  return out;
+  return std::string(buffer, end);
 }
 
 struct Shape {
@@ -120,46 +108,70 @@ std::optional<double> ParseNumber(std::string_view text, Separators sep) {
 std::string FormatMasked(double value, Mask mask, Separators sep) {
   const Shape shape = ShapeOf(mask);
   if (!std::isfinite(value)) value = 0;
-  std::string fixed = ShortestFixed(std::fabs(value));
-  std::size_t point = fixed.find('.');
-  std::string whole = point == std::string::npos ? fixed : fixed.substr(0, point);
-  std::string frac = point == std::string::npos ? "" : fixed.substr(point + 1);
+  // The magnitude's shortest decimal digits, whole part then fraction, in one run of digits; the
+  // pages fill hundreds of boxes at every open, so this works in place.
+  char fixed[1100];
+  const auto [end, ec] =
+      std::to_chars(fixed, fixed + sizeof fixed, std::fabs(value), std::chars_format::fixed);
+  const std::string_view text = ec == std::errc{} ? std::string_view(fixed, end) : std::string_view("0");
+  const std::size_t point = text.find('.');
+  std::string digits;
+  digits.reserve(text.size() + 4);
+  std::size_t wholeLen = point == std::string_view::npos ? text.size() : point;
+  digits.append(text.substr(0, wholeLen));
+  if (point != std::string_view::npos) digits.append(text.substr(point + 1));
   if (shape.percent) {  // times 100 by moving the decimal point, so no binary error creeps in
-    frac.resize(std::max<std::size_t>(frac.size(), 2), '0');
-    whole += frac.substr(0, 2);
-    frac.erase(0, 2);
+    if (digits.size() < wholeLen + 2) digits.resize(wholeLen + 2, '0');
+    wholeLen += 2;
   }
 
   // Round the magnitude at maxFrac decimals; the next digit 5 or more goes away from zero.
   const std::size_t keep = static_cast<std::size_t>(shape.maxFrac);
-  bool up = frac.size() > keep && frac[keep] >= '5';
-  frac.resize(std::min(frac.size(), keep));
-  std::string digits = whole + frac;
+  std::size_t fracLen = digits.size() - wholeLen;
+  const bool up = fracLen > keep && digits[wholeLen + keep] >= '5';
+  if (fracLen > keep) {
+    digits.resize(wholeLen + keep);
+    fracLen = keep;
+  }
   if (up) {
     std::size_t k = digits.size();
     while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
     if (k == 0) {
       digits.insert(digits.begin(), '1');
+      ++wholeLen;
     } else {
       ++digits[k - 1];
     }
   }
-  whole = digits.substr(0, digits.size() - frac.size());
-  frac = digits.substr(digits.size() - frac.size());
 
-  while (static_cast<int>(frac.size()) > shape.minFrac && frac.back() == '0') frac.pop_back();
-  frac.resize(std::max(frac.size(), static_cast<std::size_t>(shape.minFrac)), '0');
-  while (whole.size() > 1 && whole.front() == '0') whole.erase(0, 1);
-  if (static_cast<int>(whole.size()) < shape.minInt) {
-    whole.insert(0, static_cast<std::size_t>(shape.minInt) - whole.size(), '0');
+  const std::size_t minFrac = static_cast<std::size_t>(shape.minFrac);
+  while (fracLen > minFrac && digits.back() == '0') {
+    digits.pop_back();
+    --fracLen;
   }
+  if (fracLen < minFrac) {
+    digits.resize(digits.size() + minFrac - fracLen, '0');
+    fracLen = minFrac;
+  }
+  std::size_t lead = 0;
+  while (wholeLen - lead > 1 && digits[lead] == '0') ++lead;
+  const std::size_t minInt = static_cast<std::size_t>(shape.minInt);
+  const std::size_t padding = wholeLen - lead < minInt ? minInt - (wholeLen - lead) : 0;
+  const std::string_view whole(digits.data() + lead, wholeLen - lead);
+  const std::string_view frac(digits.data() + wholeLen, fracLen);
 
-  const bool zero =
-      whole.find_first_not_of('0') == std::string::npos && frac.find_first_not_of('0') == std::string::npos;
-  std::string out = value < 0 && !zero ? "-" : "";
-  out += shape.grouping ? Grouped(whole, sep.group) : whole;
+  const bool zero = digits.find_first_not_of('0', lead) == std::string::npos;
+  std::string out;
+  out.reserve(digits.size() + digits.size() / 3 + 4);
+  if (value < 0 && !zero) out += '-';
+  const std::size_t n = padding + whole.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    // Groups of three from the right.
+    if (shape.grouping && i > 0 && (n - i) % 3 == 0) out += sep.group;
+    out += i < padding ? '0' : whole[i - padding];
+  }
   if (!frac.empty() || shape.keepPoint) out += sep.decimal;
-  out += frac;
+  out.append(frac);
   if (shape.percent) out += '%';
   return out;
 }
