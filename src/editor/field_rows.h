@@ -189,7 +189,7 @@ class NumberField : public TextBox, public FieldRow {
   Numeric rule() const;
 
   NumberSpec spec_;
-  std::vector<OtherForm> forms_;  // the spec's forms, then the row's own
+  std::vector<OtherForm> forms_;  // the other forms, then the row's own
   Label* caption_ = nullptr;
   Label* unit_ = nullptr;
 };
