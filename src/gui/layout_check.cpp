@@ -26,12 +26,8 @@ int NeededWidth(const QWidget* w) {
   if (const auto* button = qobject_cast<const QAbstractButton*>(w))
     return button->text().isEmpty() ? 0 : button->minimumSizeHint().width();
   if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {
-    if (edit->text().isEmpty()) return 0;
-    // Text margins and the frame, as QLineEdit lays its text out.
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-    return edit->fontMetrics().horizontalAdvance(edit->text()) + 2 * frame + 6;
+    if (edit->text().isEmpty() || edit->toolTip() == edit->text()) return 0;
+    return WholeTextWidth(*edit);
   }
   if (const auto* group = qobject_cast<const QGroupBox*>(w))
     return group->title().isEmpty() ? 0 : group->fontMetrics().horizontalAdvance(group->title()) + 16;
@@ -64,6 +60,14 @@ void Walk(const QWidget* w, QStringList& problems) {
 }
 
 }  // namespace
+
+int WholeTextWidth(const QLineEdit& edit) {
+  // Text margins and the frame, as QLineEdit lays its text out.
+  QStyleOptionFrame option;
+  option.initFrom(&edit);
+  const int frame = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+  return edit.fontMetrics().horizontalAdvance(edit.text()) + 2 * frame + 6;
+}
 
 QStringList LayoutProblems(const QWidget* root) {
   QStringList problems;

@@ -4,11 +4,16 @@
 
 #include <QStringList>
 
+class QLineEdit;
 class QWidget;
 
 namespace gui {
 
-// One line per problem, naming the controls by their objectName. Only shown widgets are looked at.
+// The width `edit` needs to show its whole text, frame and margins included.
+int WholeTextWidth(const QLineEdit& edit);
+
+// One line per problem, naming the controls by their objectName. Only shown widgets are looked at;
+// a box whose tip holds its whole text lets the user read it, and is not cut off.
 QStringList LayoutProblems(const QWidget* root);
 
 }  // namespace gui
