@@ -1,11 +1,18 @@
 #include "gui/qt_host.h"
 
+// Qt
 #include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTime>
+
+// Std
+#include <algorithm>
 
 #include "air/messages.h"
 #include "gui/text_codec.h"
@@ -51,6 +58,18 @@ int QtHost::MessageBox(const std::string& text, int style, const std::string& ti
   // Breaks inside a message are carriage returns.
   box.setText(FromMessage(text).replace("\r\n", "\n").replace('\r', '\n'));
   box.setTextFormat(Qt::PlainText);
+  // As wide as its longest line, as far as a message box may grow on the screen: the box wraps only
+  // what does not fit, not each line past a width of its own choice.
+  if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
+    int widest = 0;
+    for (const QString& line : box.text().split('\n'))
+      widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+    const QScreen* screen = window_ != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
+    const int screenWidth = screen != nullptr ? screen->availableSize().width() : 1024;
+    // Qt's widest box on this screen, less the icon and the margins.
+    const int room = (screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000)) - 120;
+    label->setMinimumWidth(std::min(widest, room));
+  }
   switch (style) {
     case air::kStyleStopOk:
       box.setIcon(QMessageBox::Critical);

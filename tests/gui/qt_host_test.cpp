@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -69,6 +70,26 @@ TEST(QtHost, MessageBoxesHaveTheTitleIconAndButtonsOfTheirStyle) {
     EXPECT_EQ(icon, k.icon) << k.style;
     EXPECT_EQ(buttons, k.buttons) << k.style;
   }
+}
+
+// A box is as wide as its longest line: a line that fits the screen is not broken.
+TEST(QtHost, ABoxIsAsWideAsItsLongestLine) {
+  const QString longest = "     (each newer version uses a different file format, more flight parameters,";
+  int shown = 0, needed = 0;
+  WhenModal([&](QWidget* w) {
+    auto* box = qobject_cast<QMessageBox*>(w);
+    ASSERT_NE(box, nullptr);
+    const auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+    ASSERT_NE(label, nullptr);
+    shown = label->contentsRect().width();
+    needed = label->fontMetrics().horizontalAdvance(longest);
+    box->button(QMessageBox::Ok)->click();
+  });
+  QtHost host;
+  host.MessageBox("1.  You cannot change the FS Version with Kelvaro.\r\r" + longest.toStdString() +
+                      "\r      and different scalars for control inputs and stability).\r",
+                  air::kStyleInformationOk, "Kelvaro Status");
+  EXPECT_GE(shown, needed);
 }
 
 TEST(QtHost, FiltersBecomeQtNameFilters) {
