@@ -5,7 +5,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -14,11 +16,13 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 // Std
 #include <algorithm>
 #include <map>
 
+#include "gui/layout_check.h"
 #include "gui/text_codec.h"
 
 namespace gui {
@@ -35,6 +39,22 @@ class TwoStateClickBox : public QCheckBox {
 
  protected:
   void nextCheckState() override { setCheckState(checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked); }
+};
+
+// A command button is pressed by a click, by its access key, and by Space or Enter while it has the
+// focus.
+class CommandButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(e);
+  }
 };
 
 bool IsTabControl(const Control& c) {
@@ -63,6 +83,18 @@ Qt::Alignment Alignment(editor::Align a) {
     default:
       return Qt::AlignLeft | Qt::AlignVCenter;
   }
+}
+
+// Entries that line their parts up in columns with runs of blanks (the panel list) line up only in a
+// fixed-pitch font; other lists keep the font of their window.
+QFont ListFont(const QStringList& items) {
+  QFont font;
+  if (std::any_of(items.begin(), items.end(), [](const QString& item) { return item.contains("  "); })) {
+    font.setFamilies(QFontDatabase::systemFont(QFontDatabase::FixedFont).families());
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+  }
+  return font;
 }
 
 // Multi-line texts break lines with CR LF in the document.
@@ -98,6 +130,47 @@ void OnUser(RenderContext& r, Control& c, Sender* sender, Signal signal, Action 
                    [&r, &c, action](const auto&... args) { r.Enter(c, [&] { action(args...); }); });
 }
 
+// The strip of commands across the bottom of a page: the one control in the page's last row, a
+// plain area across the whole page.
+Control* BottomStrip(const Control& page) {
+  Control* last = nullptr;
+  bool alone = false;
+  for (Control* child : page.children()) {
+    if (last == nullptr || child->cell().row > last->cell().row) {
+      last = child;
+      alone = true;
+    } else if (child->cell().row == last->cell().row) {
+      alone = false;
+    }
+  }
+  if (last == nullptr || !alone || last->kind() != ControlKind::kPage || last->cell().columnSpan >= 0)
+    return nullptr;
+  return last;
+}
+
+// A page of a tab control scrolls rather than squeezing its panels when the window is small; its
+// strip of commands stays in view below the scrolling part.
+QWidget* ScrollingPage(RenderContext& r, Control& page) {
+  auto* holder = new QWidget;
+  auto* column = new QVBoxLayout(holder);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  auto* scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  // The area is no stop of the Tab key: it has nothing of its own to take the keys.
+  scroll->setFocusPolicy(Qt::NoFocus);
+  QWidget* contents = r.Render(page, nullptr);
+  scroll->setWidget(contents);
+  column->addWidget(scroll, 1);
+  if (Control* strip = BottomStrip(page))
+    if (QWidget* w = r.WidgetOf(*strip)) {
+      contents->layout()->removeWidget(w);
+      column->addWidget(w);
+    }
+  return holder;
+}
+
 // Pages and frames: a container whose children are pages is a tab control, any other lays its
 // children out in a grid on an area of its own.
 class ContainerAdapter : public ControlAdapter {
@@ -110,14 +183,7 @@ class ContainerAdapter : public ControlAdapter {
     }
     auto* tabs = new QTabWidget(parent);
     tabs->setAutoFillBackground(true);
-    for (Control* page : c.children()) {
-      // A page scrolls rather than squeezing its panels when the window is small.
-      auto* scroll = new QScrollArea;
-      scroll->setWidgetResizable(true);
-      scroll->setFrameShape(QFrame::NoFrame);
-      scroll->setWidget(r.Render(*page, nullptr));
-      tabs->addTab(scroll, QString());
-    }
+    for (Control* page : c.children()) tabs->addTab(ScrollingPage(r, *page), QString());
     return tabs;
   }
 
@@ -179,7 +245,7 @@ class LabelAdapter : public ControlAdapter {
  public:
   QWidget* Create(RenderContext&, Control&, QWidget* parent) const override { return new QLabel(parent); }
 
-  bool MouseEvent(Control& c, QWidget& w, QEvent& e) const override {
+  bool Event(Control& c, QWidget& w, QEvent& e) const override {
     if (c.onClick) {
       // A clickable label takes the press, so that the release comes back to it.
       if (IsLeftPress(e)) return true;
@@ -188,14 +254,15 @@ class LabelAdapter : public ControlAdapter {
         return false;
       }
     }
-    return ControlAdapter::MouseEvent(c, w, e);
+    return ControlAdapter::Event(c, w, e);
   }
 
  protected:
   void SyncKind(RenderContext&, Control& c, QWidget& w, QPalette& palette) const override {
     const auto& label = static_cast<const editor::Label&>(c);
     auto& l = static_cast<QLabel&>(w);
-    l.setText(FromAnsi(c.caption()));
+    // A label's caption doubles an ampersand that it shows, as a button's does.
+    l.setText(FromAnsi(c.caption()).replace("&&", "&"));
     l.setTextFormat(Qt::PlainText);
     l.setAlignment(Alignment(label.alignment));
     l.setWordWrap(WrapsCaption(c.caption()));
@@ -207,6 +274,16 @@ class LabelAdapter : public ControlAdapter {
     OwnBackground(c, l, palette);
   }
 };
+
+// The tip that holds a box's whole text, kept up to date with the text and the width; a tip that
+// something else gave the box stays.
+void TipWhenCut(QLineEdit& line) {
+  static const char* const kWholeTextTip = "kelvaroWholeTextTip";
+  if (!line.toolTip().isEmpty() && line.toolTip() != line.property(kWholeTextTip).toString()) return;
+  const QString tip = WholeTextWidth(line) > line.width() ? line.text() : QString();
+  line.setToolTip(tip);
+  line.setProperty(kWholeTextTip, tip);
+}
 
 // A one-line box is a line edit, a multi-line box a plain text edit.
 class TextBoxAdapter : public ControlAdapter {
@@ -236,9 +313,10 @@ class TextBoxAdapter : public ControlAdapter {
   }
 
   // A click on a box is an event of its own; a double-click still selects the word under it.
-  bool MouseEvent(Control& c, QWidget& w, QEvent& e) const override {
+  bool Event(Control& c, QWidget& w, QEvent& e) const override {
     if (c.onClick && IsClickRelease(w, e)) c.click();
     if (e.type() == QEvent::MouseButtonDblClick) c.dblClick();
+    if (e.type() == QEvent::Resize && TakesSpareWidth(c)) TipWhenCut(static_cast<QLineEdit&>(w));
     return false;
   }
 
@@ -252,17 +330,20 @@ class TextBoxAdapter : public ControlAdapter {
       // A rule may set a text longer than the box lets the user type.
       line->setMaxLength(box.maxLength > 0 ? std::max<int>(box.maxLength, static_cast<int>(text.size()))
                                            : 32767);
-      // Wide enough for the longest text the user may type, and a read-only box for the value it
-      // shows, up to a line's worth.
+      // Wide enough for the longest text the user may type, and a read-only box in one column for
+      // the value it shows, up to a line's worth; a box across columns gets its width from the row.
       const QFontMetrics metrics = line->fontMetrics();
+      const bool spans = TakesSpareWidth(c);
       int width = box.maxLength > 0 ? metrics.averageCharWidth() * std::min(box.maxLength, 48) : 0;
-      if (box.readOnly)
+      if (spans) width = std::max(width, metrics.averageCharWidth() * 24);
+      if (box.readOnly && !spans)
         width = std::max(width, std::min(metrics.horizontalAdvance(text), metrics.averageCharWidth() * 64));
       // Only ever wider, so that the page does not shift while values change.
       if (width + 14 > line->minimumWidth()) line->setMinimumWidth(width + 14);
       if (line->text() != text) line->setText(text);
       line->setReadOnly(box.readOnly);
       line->setAlignment(Alignment(box.alignment));
+      if (spans) TipWhenCut(*line);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&w)) {
       const QString text = FromDocumentLines(box.text());
       if (plain->toPlainText() != text) plain->setPlainText(text);
@@ -333,14 +414,14 @@ class OptionButtonAdapter : public ClickAdapter<QRadioButton> {
   }
 };
 
-class ButtonAdapter : public ClickAdapter<QPushButton> {
+class ButtonAdapter : public ClickAdapter<CommandButton> {
  protected:
-  // A button is pressed by a click or its access key; Return in a form's dialog presses none.
-  void Prepare(QPushButton& button) const override { button.setAutoDefault(false); }
+  // Return in a form's dialog presses the button that has the focus, not one of its own choice.
+  void Prepare(CommandButton& button) const override { button.setAutoDefault(false); }
 
-  void Clicked(Control& c, const QPushButton&) const override { c.click(); }
+  void Clicked(Control& c, const CommandButton&) const override { c.click(); }
 
-  void SyncValue(const Control& c, QPushButton&, QPalette& palette) const override {
+  void SyncValue(const Control& c, CommandButton&, QPalette& palette) const override {
     palette.setColor(QPalette::ButtonText, Colour(c.foreColor(), QPalette::ButtonText));
     palette.setColor(QPalette::Button, Colour(c.backColor(), QPalette::Button));
   }
@@ -367,6 +448,7 @@ class ComboBoxAdapter : public ControlAdapter {
     if (shown != items) {
       combo.clear();
       combo.addItems(items);
+      combo.setFont(ListFont(items));
     }
     // The text part is a line edit of its own, made when the list gets one.
     if (combo.isEditable() != list.hasTextPart) {
@@ -385,6 +467,11 @@ class ComboBoxAdapter : public ControlAdapter {
 
 }  // namespace
 
+bool TakesSpareWidth(const Control& c) {
+  return c.kind() == ControlKind::kTextBox && !static_cast<const editor::TextBox&>(c).multiLine &&
+         c.cell().columnSpan != 1;
+}
+
 void ControlAdapter::Bind(RenderContext&, Control&, QWidget&) const {}
 
 void ControlAdapter::Sync(RenderContext& r, Control& c, QWidget& w) const {
@@ -400,7 +487,7 @@ void ControlAdapter::SyncShown(RenderContext&, const Control& c, QWidget& w) con
   w.setEnabled(c.enabled());
 }
 
-bool ControlAdapter::MouseEvent(Control& c, QWidget&, QEvent& e) const {
+bool ControlAdapter::Event(Control& c, QWidget&, QEvent& e) const {
   if (e.type() != QEvent::MouseButtonDblClick || !c.onDblClick) return false;
   c.dblClick();
   return true;

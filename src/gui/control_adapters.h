@@ -45,9 +45,10 @@ class ControlAdapter {
   virtual void Bind(RenderContext& r, editor::Control& c, QWidget& w) const;
   // Writes the whole state of `c` into `w`: where and whether it shows, then what its kind shows.
   void Sync(RenderContext& r, editor::Control& c, QWidget& w) const;
-  // A mouse event on `w` (or on its viewport); true when the control takes it from the widget.
+  // An event of `w` (or of its viewport): the mouse events that are the control's own, and the
+  // changes of size that a kind follows; true when the control takes the event from the widget.
   // Double-clicks are events of their own on every control.
-  virtual bool MouseEvent(editor::Control& c, QWidget& w, QEvent& e) const;
+  virtual bool Event(editor::Control& c, QWidget& w, QEvent& e) const;
 
  protected:
   // Visible and enabled.
@@ -57,5 +58,9 @@ class ControlAdapter {
 };
 
 const ControlAdapter& AdapterFor(editor::ControlKind kind);
+
+// A one-line box across several columns shows a value that may be long (a path, a name): it takes
+// the spare width of its row, and while its text does not fit, the whole text is its tip.
+bool TakesSpareWidth(const editor::Control& c);
 
 }  // namespace gui

@@ -7,14 +7,16 @@
 
 // Std
 #include <algorithm>
+#include <climits>
+#include <utility>
 #include <vector>
 
 namespace gui {
 
 using editor::Control;
 
-// Hands the mouse events of watched widgets to the adapters; the clicks of buttons, check boxes,
-// options and lists are their value changes and come by signal.
+// Hands the events of watched widgets to the adapters; the clicks of buttons, check boxes, options
+// and lists are their value changes and come by signal.
 class FormRenderer::Events : public QObject {
  public:
   std::unordered_map<QObject*, Control*> controls;
@@ -25,7 +27,7 @@ class FormRenderer::Events : public QObject {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (it == controls.end() || widget == nullptr) return false;
     Control& c = *it->second;
-    return AdapterFor(c.kind()).MouseEvent(c, *widget, *event);
+    return AdapterFor(c.kind()).Event(c, *widget, *event);
   }
 };
 
@@ -83,19 +85,91 @@ void FormRenderer::WatchMouse(Control& control, QObject* target) {
   QObject::connect(target, &QObject::destroyed, events_, [this, target] { events_->controls.erase(target); });
 }
 
-void FormRenderer::LayOut(Control& container, QWidget* area) {
-  auto* grid = new QGridLayout(area);
+namespace {
+
+bool Overlap(const editor::Cell& a, const editor::Cell& b) {
+  const auto right = [](const editor::Cell& c) {
+    return c.columnSpan < 0 ? INT_MAX : c.column + c.columnSpan;
+  };
+  return a.row < b.row + b.rowSpan && b.row < a.row + a.rowSpan && a.column < right(b) && b.column < right(a);
+}
+
+// Whether `c` shows something that shows more the taller it is: a multi-line box.
+bool GrowsTall(const Control& c) {
+  if (!c.visible()) return false;
+  if (c.kind() == editor::ControlKind::kTextBox) return static_cast<const editor::TextBox&>(c).multiLine;
+  const auto& kids = c.children();
+  return std::any_of(kids.begin(), kids.end(), [](const Control* k) { return GrowsTall(*k); });
+}
+
+// The rows of `container` that take its spare height: those whose shown contents grow; where there
+// are none, the first empty row between the contents (a page's panels stay at the top and its
+// buttons at the bottom), or the row below the last.
+std::vector<int> SpareHeightRows(const Control& container) {
+  std::vector<int> rows;
   std::vector<bool> used;
-  for (Control* child : container.children()) {
+  for (const Control* child : container.children()) {
     const editor::Cell& cell = child->cell();
-    grid->addWidget(Render(*child, area), cell.row, cell.column, cell.rowSpan, cell.columnSpan);
     if (used.size() < static_cast<std::size_t>(cell.row + cell.rowSpan)) used.resize(cell.row + cell.rowSpan);
     std::fill_n(used.begin() + cell.row, cell.rowSpan, true);
+    if (GrowsTall(*child))
+      for (int row = cell.row; row < cell.row + cell.rowSpan; ++row) rows.push_back(row);
   }
-  // Spare height goes into the first empty row between the contents (a page's panels stay at the
-  // top and its buttons at the bottom), or below the last row.
-  const auto gap = std::find(used.begin(), used.end(), false);
-  grid->setRowStretch(static_cast<int>(gap - used.begin()), 1);
+  if (rows.empty())
+    rows.push_back(static_cast<int>(std::find(used.begin(), used.end(), false) - used.begin()));
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  return rows;
+}
+
+}  // namespace
+
+void FormRenderer::LayOut(Control& container, QWidget* area) {
+  auto* grid = new QGridLayout(area);
+  stretchedRows_.erase(&container);
+  // In reading order, row by row: the Tab key goes through the widgets in the order they were made.
+  std::vector<Control*> children = container.children();
+  std::stable_sort(children.begin(), children.end(), [](const Control* a, const Control* b) {
+    return std::pair(a->cell().row, a->cell().column) < std::pair(b->cell().row, b->cell().column);
+  });
+  for (Control* child : children) {
+    const editor::Cell& cell = child->cell();
+    grid->addWidget(Render(*child, area), cell.row, cell.column, cell.rowSpan, cell.columnSpan);
+  }
+  // Controls that share a place take turns in it (the two panels of one kind, a show/hide group's
+  // panels and the prompt that stands in their space, the Show and Hide buttons): each keeps its
+  // space while hidden, so that the one shown has the space of them all and nothing else moves.
+  for (std::size_t i = 0; i < children.size(); ++i)
+    for (std::size_t j = i + 1; j < children.size(); ++j)
+      if (Overlap(children[i]->cell(), children[j]->cell()))
+        for (const Control* c : {children[i], children[j]}) {
+          QWidget* w = WidgetOf(*c);
+          QSizePolicy policy = w->sizePolicy();
+          policy.setRetainSizeWhenHidden(true);
+          w->setSizePolicy(policy);
+        }
+  ShareHeight(container, *grid);
+  // Spare width goes to a box that shares its row and may show a long text (a path): its last
+  // column stretches, so that the controls after it keep to the right edge.
+  for (const Control* child : children) {
+    if (!TakesSpareWidth(*child)) continue;
+    const bool shares = std::any_of(children.begin(), children.end(), [child](const Control* other) {
+      return other != child && other->cell().row == child->cell().row;
+    });
+    const editor::Cell& cell = child->cell();
+    if (shares && cell.columnSpan > 1) grid->setColumnStretch(cell.column + cell.columnSpan - 1, 1);
+  }
+}
+
+void FormRenderer::ShareHeight(const Control& container, QGridLayout& grid) {
+  // A shown or hidden multi-line box changes the rows that grow, in every container around it; a
+  // row stretch that someone else set stays while the rows do not change.
+  std::vector<int> rows = SpareHeightRows(container);
+  std::vector<int>& stretched = stretchedRows_[&container];
+  if (rows == stretched) return;
+  for (int row : stretched) grid.setRowStretch(row, 0);
+  for (int row : rows) grid.setRowStretch(row, 1);
+  stretched = std::move(rows);
 }
 
 void FormRenderer::Enter(Control& control, const std::function<void()>& action) {
@@ -111,9 +185,16 @@ void FormRenderer::ControlChanged(Control& control) {
 void FormRenderer::Sync(Control& control) {
   QWidget* w = WidgetOf(control);
   if (w == nullptr) return;
+  const bool turns = w->isHidden() == control.visible();
   ++syncing_;
   AdapterFor(control.kind()).Sync(*this, control, *w);
   --syncing_;
+  if (!turns) return;
+  for (const Control* up = control.parent(); up != nullptr; up = up->parent()) {
+    const QWidget* area = WidgetOf(*up);
+    if (auto* grid = area != nullptr ? qobject_cast<QGridLayout*>(area->layout()) : nullptr)
+      ShareHeight(*up, *grid);
+  }
 }
 
 }  // namespace gui

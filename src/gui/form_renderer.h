@@ -14,6 +14,7 @@
 #include <QWidget>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "editor/controls.h"
 #include "gui/control_adapters.h"
@@ -48,11 +49,14 @@ class FormRenderer : private editor::ControlObserver, private RenderContext {
   void Enter(editor::Control& control, const std::function<void()>& action) override;
   QObject* Lifetime() override;
 
+  // Gives the spare height of `container`, laid out in `grid`, to the rows that show more for it.
+  void ShareHeight(const editor::Control& container, QGridLayout& grid);
   void Watch(editor::Control& control, QWidget* widget);
   // Mouse events on `target` go to the adapter of `control`.
   void WatchMouse(editor::Control& control, QObject* target);
 
   std::unordered_map<editor::Control*, QPointer<QWidget>> widgets_;
+  std::unordered_map<const editor::Control*, std::vector<int>> stretchedRows_;
   Events* events_;
   int syncing_ = 0;
 };

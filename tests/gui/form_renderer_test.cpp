@@ -187,6 +187,9 @@ TEST_F(Renderer, VisibilityEnablingCaptionsAndColoursFollowTheModel) {
   EXPECT_EQ(chord->palette().color(QPalette::Text), QColor(192, 0, 0));
   form_.cmdGo.setCaption("&Stop");
   EXPECT_EQ(widget<QPushButton>("cmdGo")->text(), "&Stop");
+  // A label shows one ampersand of two, as a button does.
+  form_.lblNote.setCaption("Ailerons && Roll");
+  EXPECT_EQ(widget<QLabel>("lblNote")->text(), "Ailerons & Roll");
 }
 
 TEST(RendererTabs, PagesOfAContainerBecomeTabsThatShowAndHide) {
@@ -208,6 +211,38 @@ TEST(RendererTabs, PagesOfAContainerBecomeTabsThatShowAndHide) {
   EXPECT_FALSE(tabs->isTabVisible(1));
   tabControl.setVisible(false);
   EXPECT_TRUE(tabs->isHidden());
+}
+
+// Controls that take turns in one place (a group's panels and the prompt that stands in their space):
+// the one shown has the space of them all, and the turn moves nothing else.
+TEST(RendererPlaces, ControlsSharingAPlaceKeepItWhileHidden) {
+  Page page{"tabTest"};
+  Frame left{"Frame1(0)"}, right{"Frame1(1)"};
+  Label lblLeft{"lblLeft"}, lblRight{"lblRight"}, prompt{"lblPrompt"};
+  TextBox txtBelow{"txtBelow"};
+  page.place(left, {0, 0});
+  page.place(right, {0, 1});
+  page.place(prompt, {0, 0, 1, 2});
+  page.place(txtBelow, {1, 0});
+  left.place(lblLeft, {0, 0});
+  right.place(lblRight, {0, 0});
+  for (Label* l : {&lblLeft, &lblRight}) l->setCaption("Longitudinal:\r\rLateral:\r\rVertical:");
+  prompt.setCaption("To view/edit  the locations, click here or on the \"Show\" button below");
+  FormRenderer renderer;
+  std::unique_ptr<QWidget> w(renderer.Render(page));
+  w->resize(w->sizeHint());
+  w->show();
+  prompt.setVisible(false);
+  QApplication::processEvents();
+  const QRect space = renderer.WidgetOf(left)->geometry().united(renderer.WidgetOf(right)->geometry());
+  const QRect below = renderer.WidgetOf(txtBelow)->geometry();
+
+  left.setVisible(false);
+  right.setVisible(false);
+  prompt.setVisible(true);
+  QApplication::processEvents();
+  EXPECT_EQ(renderer.WidgetOf(prompt)->geometry(), space);
+  EXPECT_EQ(renderer.WidgetOf(txtBelow)->geometry(), below);
 }
 
 // Widgets and the renderer may go in either order while the model stays; neither leaves the other
