@@ -200,10 +200,16 @@ QImage TitlePicture(QSize size) {
 }
 
 QImage WindowIconPicture() {
-  constexpr int kSide = 64;
-  QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+  QImage image(kWindowIconSide, kWindowIconSide, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter p(&image);
+  PaintWindowIcon(p);
+  return image;
+}
+
+void PaintWindowIcon(QPainter& p) {
+  constexpr double kSide = kWindowIconSide;
+  p.save();
   p.setRenderHint(QPainter::Antialiasing);
   QLinearGradient sky(0, 0, 0, kSide);
   sky.setColorAt(0.0, QColor(22, 44, 84));
@@ -212,7 +218,7 @@ QImage WindowIconPicture() {
   p.setBrush(sky);
   p.drawRoundedRect(QRectF(1, 1, kSide - 2, kSide - 2), 10, 10);
   Aircraft(p, QPointF(kSide / 2.0 + 1, kSide / 2.0 + 4), 0.25);
-  return image;
+  p.restore();
 }
 
 }  // namespace gui
