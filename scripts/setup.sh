@@ -2,7 +2,8 @@
 # Installs what building and testing need on a Debian machine (only the packages that are missing).
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev
-          libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core qt6-svg-dev)
+          libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core qt6-svg-dev
+          desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils man-db dpkg-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
