@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
 
   gui::QtHost host;
   app::frmKelvaro form(host);
-  gui::MainWindow window(form.form(), form.tabControl(), [&form] { form.ExitProgram(); });
+  gui::MainWindow window(form);
   host.SetWindow(&window);
   // After the form and the window, so that it closes the forms still open while both are there.
   gui::QtFormHost formHost;
@@ -41,7 +41,9 @@ int main(int argc, char** argv) {
     QApplication::closeAllWindows();
     QApplication::quit();
   };
-  window.show();
+  // A box that the start-up open raises (a missing or refused file) centres on the window where
+  // it really stands.
+  window.ShowOnScreen();
   form.Load(commandLine);
   // A first open that failed or was cancelled has ended the program before its event loop began.
   if (form.exitRequested()) return 0;

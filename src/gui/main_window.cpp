@@ -1,17 +1,31 @@
 #include "gui/main_window.h"
 
+// Qt
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QEventLoop>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
+#include <QWindow>
+
+// Std
+#include <algorithm>
+#include <string>
 
 #include "gui/text_codec.h"
 #include "gui/title_picture.h"
@@ -34,10 +48,36 @@ class TitleScreen : public QWidget {
   QImage picture_;
 };
 
+// A control the user types into or sets: not a button, a label, or a box that only shows a value.
+bool TakesInput(const QWidget& w) {
+  if (const auto* line = qobject_cast<const QLineEdit*>(&w)) return !line->isReadOnly();
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&w)) return !plain->isReadOnly();
+  return qobject_cast<const QComboBox*>(&w) != nullptr || qobject_cast<const QCheckBox*>(&w) != nullptr ||
+         qobject_cast<const QRadioButton*>(&w) != nullptr;
+}
+
+// Ends `wait` once `window` is exposed.
+class ExposeWatch : public QObject {
+ public:
+  ExposeWatch(QWindow& window, QEventLoop& wait) : window_(window), wait_(wait) {
+    window_.installEventFilter(this);
+  }
+  ~ExposeWatch() override { window_.removeEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Expose && window_.isExposed()) wait_.quit();
+    return false;
+  }
+
+ private:
+  QWindow& window_;
+  QEventLoop& wait_;
+};
+
 }  // namespace
 
-MainWindow::MainWindow(editor::Control& form, editor::Control& tabControl, std::function<void()> onClose)
-    : form_(form), tabControl_(tabControl), onClose_(std::move(onClose)) {
+MainWindow::MainWindow(app::frmKelvaro& form) : form_(form) {
   setWindowIcon(QIcon(QPixmap::fromImage(WindowIconPicture())));
   auto* stack = new QStackedLayout(this);
   stack->setStackingMode(QStackedLayout::StackAll);
@@ -46,7 +86,7 @@ MainWindow::MainWindow(editor::Control& form, editor::Control& tabControl, std::
   QFont titleFont = title_->font();
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
   title_->setFont(titleFont);
-  QGridLayout* grid = renderer_.RenderInto(form, title_);
+  QGridLayout* grid = renderer_.RenderInto(form_.form(), title_);
   // The descriptive text in the left half, the button below it on the right, the version line along
   // the bottom edge.
   grid->setContentsMargins(24, 24, 16, 10);
@@ -55,18 +95,26 @@ MainWindow::MainWindow(editor::Control& form, editor::Control& tabControl, std::
   grid->setRowStretch(0, 3);
   grid->setRowStretch(2, 2);
   for (int i = 0; i < grid->count(); ++i)
-    if (QWidget* w = grid->itemAt(i)->widget(); w != nullptr && w->inherits("QPushButton")) {
-      grid->setAlignment(w, Qt::AlignCenter);
-      w->setMinimumSize(w->sizeHint().width() + 48, w->sizeHint().height() + 10);
+    if (auto* button = qobject_cast<QPushButton*>(grid->itemAt(i)->widget())) {
+      grid->setAlignment(button, Qt::AlignCenter);
+      button->setMinimumSize(button->sizeHint().width() + 48, button->sizeHint().height() + 10);
+      // The screen's one button has the keys from the start, and Enter presses it. Its place stays
+      // when it hides at the click, so that the text does not move while the open dialog is up.
+      button->setDefault(true);
+      button->setFocus();
+      QSizePolicy policy = button->sizePolicy();
+      policy.setRetainSizeWhenHidden(true);
+      button->setSizePolicy(policy);
     }
   stack->addWidget(title_);
 
-  QWidget* tabs = renderer_.Render(tabControl, this);
+  QWidget* tabs = renderer_.Render(form_.tabControl(), this);
   stack->addWidget(tabs);
   stack->setCurrentWidget(tabs);
 
-  form_.addObserver(this);
-  ControlChanged(form_);
+  form_.form().addObserver(this);
+  ControlChanged(form_.form());
+  FocusAfterOpens();
 
   tabs_ = qobject_cast<QTabWidget*>(tabs);
   QSize size = PreferredSize();
@@ -76,13 +124,21 @@ MainWindow::MainWindow(editor::Control& form, editor::Control& tabControl, std::
 }
 
 QSize MainWindow::PreferredSize() const {
-  // Pages scroll, so a scroll area would ask for little: ask the pages themselves.
+  // Pages scroll, so a scroll area would ask for little: ask the pages themselves, and add the
+  // commands below them.
   QSize pages(0, 0);
   if (tabs_ != nullptr) {
     for (int i = 0; i < tabs_->count(); ++i) {
-      const auto* scroll = qobject_cast<const QScrollArea*>(tabs_->widget(i));
-      if (scroll != nullptr && scroll->widget() != nullptr)
-        pages = pages.expandedTo(scroll->widget()->sizeHint());
+      QSize page(0, 0);
+      for (const QObject* o : tabs_->widget(i)->children()) {
+        const auto* part = qobject_cast<const QWidget*>(o);
+        if (part == nullptr) continue;
+        const auto* scroll = qobject_cast<const QScrollArea*>(part);
+        const QSize hint = scroll != nullptr && scroll->widget() != nullptr ? scroll->widget()->sizeHint()
+                                                                            : part->sizeHint();
+        page = QSize(std::max(page.width(), hint.width()), page.height() + hint.height());
+      }
+      pages = pages.expandedTo(page);
     }
     const int frame = 2 * tabs_->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 4;
     pages += QSize(frame, tabs_->tabBar()->sizeHint().height() + frame);
@@ -90,17 +146,57 @@ QSize MainWindow::PreferredSize() const {
   return pages.expandedTo(QSize(kTitlePictureWidth, kTitlePictureHeight));
 }
 
+void MainWindow::ShowOnScreen() {
+  show();
+  QWindow* handle = windowHandle();
+  if (handle == nullptr || handle->isExposed()) return;
+  // Until then the window's place is the one it asked for, not the one it was given.
+  QEventLoop wait;
+  ExposeWatch watch(*handle, wait);
+  QTimer::singleShot(1000, &wait, &QEventLoop::quit);
+  wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void MainWindow::FocusAfterOpens() {
+  std::vector<std::string> opens = {"cmdAgree"};
+  for (int page = 0; page < editor::Tabs::kPageCount; ++page)
+    opens.push_back("cmdOpen" + std::to_string(page));
+  for (const std::string& name : opens) {
+    editor::Control* open = form_.registry().find(name);
+    if (open == nullptr) continue;
+    openRules_.emplace_back(open, open->onClick);
+    open->onClick = [this, rule = open->onClick] {
+      if (rule) rule();
+      if (form_.lastOpen().outcome == air::OpenOutcome::kOpened) FocusFirstField();
+    };
+  }
+}
+
+void MainWindow::FocusFirstField() {
+  QWidget* page = tabs_ != nullptr ? tabs_->currentWidget() : nullptr;
+  if (page == nullptr) return;
+  for (QWidget* w = page->nextInFocusChain(); w != page; w = w->nextInFocusChain())
+    if (page->isAncestorOf(w) && TakesInput(*w) && w->isVisibleTo(page) && w->isEnabled() &&
+        (w->focusPolicy() & Qt::TabFocus) != 0) {
+      w->setFocus(Qt::OtherFocusReason);
+      return;
+    }
+  // A page without such a field: the keys stay with the tabs.
+  tabs_->tabBar()->setFocus(Qt::OtherFocusReason);
+}
+
 MainWindow::~MainWindow() {
-  form_.removeObserver(this);
+  for (auto& [open, rule] : openRules_) open->onClick = std::move(rule);
+  form_.form().removeObserver(this);
 }
 
 void MainWindow::ControlChanged(editor::Control& control) {
-  if (&control == &form_) setWindowTitle(FromMessage(form_.caption()));
+  if (&control == &form_.form()) setWindowTitle(FromMessage(form_.form().caption()));
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
-  if (onClose_) onClose_();
+  form_.ExitProgram();
 }
 
 }  // namespace gui

@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <utility>
+#include <vector>
 
+#include "app/frm_kelvaro.h"
 #include "editor/controls.h"
 #include "gui/form_renderer.h"
 
@@ -16,9 +19,9 @@ namespace gui {
 
 class MainWindow : public QWidget, private editor::ControlObserver {
  public:
-  // `form` holds the caption and the title screen's controls, `tabControl` the pages. `onClose` is
-  // the model's way of leaving the program; the window's close control runs it.
-  MainWindow(editor::Control& form, editor::Control& tabControl, std::function<void()> onClose);
+  // The window of `form`: its caption and title screen, and its tab control with the pages. The
+  // window's close control leaves the program as the form does.
+  explicit MainWindow(app::frmKelvaro& form);
   ~MainWindow() override;
 
   FormRenderer& renderer() { return renderer_; }
@@ -26,22 +29,26 @@ class MainWindow : public QWidget, private editor::ControlObserver {
   QTabWidget* tabs() const { return tabs_; }
   // Room for the largest page without scrolling, and never less than the title picture.
   QSize PreferredSize() const;
+  // Shows the window and returns once it is on screen where the window manager put it (a second at
+  // most), so that a message box raised next centres on it.
+  void ShowOnScreen();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void ControlChanged(editor::Control& control) override;
-  // Grows the window to show the largest page whole, as far as the screen allows.
-  void FitPages();
+  // After an open that succeeded, whichever button started it, the keys go to the first field the
+  // user may change on the page in front.
+  void FocusAfterOpens();
+  void FocusFirstField();
 
-  editor::Control& form_;
-  editor::Control& tabControl_;
-  bool fitted_ = false;
-  std::function<void()> onClose_;
+  app::frmKelvaro& form_;
   FormRenderer renderer_;
   QWidget* title_ = nullptr;
   QTabWidget* tabs_ = nullptr;
+  // The open commands' own click rules, given back when the window goes.
+  std::vector<std::pair<editor::Control*, std::function<void()>>> openRules_;
 };
 
 }  // namespace gui

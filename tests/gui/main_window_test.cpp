@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <fstream>
@@ -35,6 +41,13 @@ class Window : public ::testing::Test {
     EXPECT_NE(w, nullptr) << name;
     return w;
   }
+  // The window at `size`, laid out.
+  void ShowAt(QSize size) {
+    window_.show();
+    window_.resize(size);
+    QApplication::processEvents();
+  }
+  QRect InWindow(const QWidget* w) { return {w->mapTo(&window_, QPoint(0, 0)), w->size()}; }
   // Replaces the whole text in one change, as a paste over a selection does.
   static void Paste(QLineEdit* edit, const QString& text) {
     edit->selectAll();
@@ -45,7 +58,7 @@ class Window : public ::testing::Test {
   std::string fs98_ = dir_.file("cessna.air"), fs95_ = dir_.file("piper.air");
   testing_support::ScriptedHost host_;
   app::frmKelvaro form_{host_};
-  MainWindow window_{form_.form(), form_.tabControl(), [this] { form_.ExitProgram(); }};
+  MainWindow window_{form_};
   int exits_ = 0;
 };
 
@@ -108,6 +121,132 @@ TEST_F(Window, EachKeystrokeRunsTheNameRuleAndEveryTitleCopyOnce) {
   EXPECT_EQ(copyChanges, 3 * 5);
   EXPECT_EQ(form_.doc().CraftName, std::string("Cub\0", 4));
   EXPECT_EQ(widget<QLineEdit>("txtFileTitle(4)")->text(), "Cub");
+}
+
+// "Open File" has the keys at the start and Enter presses it; after an open they go to the first
+// field of the page in front; the Tab key stops only at controls one sees take it, in reading order.
+TEST_F(Window, TheKeysStartOnOpenFileThenOnThePagesFirstFieldAndStopOnlyAtControls) {
+  window_.show();
+  form_.Load("");
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+  auto* agree = widget<QPushButton>("cmdAgree");
+  EXPECT_EQ(QApplication::focusWidget(), agree);
+  EXPECT_TRUE(agree->isDefault());
+  host_.openAnswers.push_back(air::ChosenFile{fs98_, "cessna.air"});
+  QTest::keyClick(agree, Qt::Key_Return);
+  auto* tabs = widget<QTabWidget>("SSTab1");
+  ASSERT_TRUE(tabs->isVisible());
+  EXPECT_EQ(QApplication::focusWidget(), widget<QLineEdit>("txtCraftName"));
+
+  // Once round the Tab chain, from the tabs back to them.
+  QWidget* bar = tabs->tabBar();
+  bar->setFocus(Qt::TabFocusReason);
+  QStringList stops;
+  for (int i = 0; i < 200; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QWidget* stop = QApplication::focusWidget();
+    ASSERT_NE(stop, nullptr);
+    if (stop == bar) break;
+    const bool control =
+        qobject_cast<QLineEdit*>(stop) != nullptr || qobject_cast<QPlainTextEdit*>(stop) != nullptr ||
+        qobject_cast<QAbstractButton*>(stop) != nullptr || qobject_cast<QComboBox*>(stop) != nullptr;
+    EXPECT_TRUE(control && stop->isVisible())
+        << stop->metaObject()->className() << " after " << stops.join(", ").toStdString();
+    stops << stop->objectName();
+  }
+  ASSERT_GE(stops.size(), 4);
+  EXPECT_EQ(stops.mid(0, 4).join(' ').toStdString(), "txtFileName txtFileLen txtCraftName txtDescription");
+  EXPECT_EQ(stops.back().toStdString(), "cmdExit0");
+
+  // Opening again from another page, by the keyboard: the keys go to a field of that page.
+  tabs->setCurrentIndex(5);
+  auto* open = widget<QPushButton>("cmdOpen5");
+  open->setFocus();
+  host_.openAnswers.push_back(air::ChosenFile{fs95_, "piper.air"});
+  QTest::keyClick(open, Qt::Key_Return);
+  EXPECT_EQ(window_.windowTitle().toStdString(), "Kelvaro - Editing: PIPER.AIR");
+  QWidget* field = QApplication::focusWidget();
+  ASSERT_NE(field, nullptr);
+  EXPECT_TRUE(tabs->currentWidget()->isAncestorOf(field));
+  EXPECT_EQ(qobject_cast<QPushButton*>(field), nullptr);
+}
+
+// Maximised, the file's name takes the spare width, the size keeps to its own, and the spare height
+// goes to the boxes that show more for it rather than into a band above the buttons.
+TEST_F(Window, MaximisedTheSpareRoomGoesToTheFileNameAndTheTextBoxes) {
+  form_.Load(fs98_);
+  ShowAt({1024, 768});
+  auto* name = widget<QLineEdit>("txtFileName");
+  auto* size = widget<QLineEdit>("txtFileLen");
+  auto* description = widget<QPlainTextEdit>("txtDescription");
+  const int nameWidth = name->width(), sizeWidth = size->width(), descriptionHeight = description->height();
+  ShowAt({1920, 1080});
+  EXPECT_EQ(size->width(), sizeWidth);
+  EXPECT_GE(name->width(), nameWidth + 800);
+  EXPECT_GT(description->height(), descriptionHeight + 100);
+  const QRect panels = InWindow(widget<QWidget>("Frame1(2)"));  // the lowest, "Avionics Options"
+  EXPECT_LT(InWindow(widget<QPushButton>("cmdOpen0")).top() - panels.bottom(), 40);
+}
+
+// A path too long for the box is its tip, and the box keeps its width whatever the path.
+TEST_F(Window, ALongPathIsTheFileNamesTipAndLeavesItsWidth) {
+  const std::string longPath = dir_.file(std::string(150, 'c') + ".air");
+  testing_support::TypicalFs98().writeTo(longPath);
+  form_.Load(fs98_);
+  ShowAt({1024, 768});
+  auto* name = widget<QLineEdit>("txtFileName");
+  const int width = name->width();
+  EXPECT_TRUE(name->toolTip().isEmpty());
+  host_.openAnswers.push_back(air::ChosenFile{longPath, "long.air"});
+  QTest::mouseClick(widget<QPushButton>("cmdOpen0"), Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_EQ(name->width(), width);
+  EXPECT_EQ(name->toolTip(), QString::fromStdString(longPath));
+}
+
+// However small the window, every page's commands stand in it, outside the part that scrolls.
+TEST_F(Window, ThePageCommandsStayInViewWhenThePageScrolls) {
+  form_.Load(fs98_);
+  ShowAt({640, 400});
+  auto* tabs = widget<QTabWidget>("SSTab1");
+  for (int page = 0; page < tabs->count(); ++page) {
+    tabs->setCurrentIndex(page);
+    QApplication::processEvents();
+    auto* exit = widget<QPushButton>(("cmdExit" + std::to_string(page)).c_str());
+    EXPECT_TRUE(window_.rect().contains(InWindow(exit))) << page;
+    for (QWidget* up = exit; up != nullptr; up = up->parentWidget())
+      EXPECT_EQ(qobject_cast<QScrollArea*>(up), nullptr) << page;
+  }
+}
+
+TEST_F(Window, TheTitleTextStaysPutWhenOpenFileHides) {
+  form_.Load("");
+  ShowAt({1024, 768});
+  auto* text = widget<QLabel>("lblTitle");
+  const QRect before = text->geometry();
+  QTest::mouseClick(widget<QPushButton>("cmdAgree"), Qt::LeftButton);  // cancelled: the program ends
+  QApplication::processEvents();
+  EXPECT_EQ(exits_, 1);
+  EXPECT_FALSE(widget<QPushButton>("cmdAgree")->isVisible());
+  EXPECT_EQ(text->geometry(), before);
+}
+
+// The panel list lines its entries up in columns with blanks; so they line up in the box and in the
+// drop-down, and only there.
+TEST_F(Window, ThePanelListsColumnsLineUp) {
+  form_.Load(fs98_);
+  const auto fixedPitch = [](const QFont& font) {
+    const QFontMetrics m(font);
+    return m.horizontalAdvance('i') == m.horizontalAdvance('W');
+  };
+  auto* list = widget<QComboBox>("cboPnlName");
+  for (const QFont& font : {list->font(), list->view()->font()}) {
+    EXPECT_TRUE(fixedPitch(font)) << QFontInfo(font).family().toStdString();
+    const QFontMetrics m(font);
+    EXPECT_EQ(m.horizontalAdvance(list->itemText(0).left(8)),
+              m.horizontalAdvance(list->itemText(24).left(8)));
+  }
+  EXPECT_FALSE(fixedPitch(widget<QLineEdit>("txtCraftName")->font()));
 }
 
 // The same changes in the window and on the command line give the same file and the same messages.

@@ -2,6 +2,10 @@
 // lists what would get in a person's way (controls on one another, texts cut off).
 //
 //   kelvaro_screenshots [FOLDER]     default: the build's screenshots folder
+//
+// Each picture is taken with the window at the size it asks for (in FOLDER) and filling a screen of
+// 1024x768 and of 1920x1080 pixels (in FOLDER/1024x768 and FOLDER/1920x1080). Under QT_SCALE_FACTOR=2
+// the window gets half as many units each way of the same screens, as on a high-density display.
 
 // Qt
 #include <QApplication>
@@ -45,35 +49,34 @@ void Shoot(gui::MainWindow& window, const QString& file) {
   const QWidget* shown =
       window.tabs()->isVisible() ? static_cast<QWidget*>(window.tabs()) : window.titleScreen();
   for (const QString& p : gui::LayoutProblems(shown)) {
-    std::printf("  %s: %s\n", qPrintable(QFileInfo(file).fileName()), qPrintable(p));
+    const QFileInfo picture(file);
+    std::printf("  %s/%s: %s\n", qPrintable(picture.dir().dirName()), qPrintable(picture.fileName()),
+                qPrintable(p));
     ++problems;
   }
 }
 
-// The window at the size it asks for, whatever the offscreen screen's size.
-void Settle(gui::MainWindow& window) {
+// A screen for the window to fill, in pixels; none: the window at the size it asks for.
+struct Screen {
+  QString folder;
+  QSize pixels;
+};
+
+// The window at its size for `screen`, whatever the offscreen screen's size.
+void Settle(gui::MainWindow& window, const Screen& screen) {
   window.show();
-  window.resize(window.PreferredSize());
+  window.resize(screen.pixels.isEmpty() ? window.PreferredSize() : screen.pixels / window.devicePixelRatio());
   QApplication::processEvents();
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(KELVARO_SCREENSHOT_DIR);
-  QDir().mkpath(folder);
-  // The aircraft stay beside their pictures, to be opened in the window as well.
-  const std::string fixtures = (folder + "/aircraft").toStdString();
-  std::filesystem::create_directories(fixtures);
-
+// The title screen, and every page of each aircraft with its groups hidden and shown.
+void ShootAll(const QString& folder, const std::string& fixtures, const Screen& screen) {
   {
     testing_support::ScriptedHost host;
     app::frmKelvaro form(host);
-    gui::MainWindow window(form.form(), form.tabControl(), [] {});
+    gui::MainWindow window(form);
     form.Load("");
-    Settle(window);
+    Settle(window, screen);
     Shoot(window, folder + "/title.png");
   }
 
@@ -102,13 +105,13 @@ int main(int argc, char** argv) {
     WriteFile(path, a.bytes());
     testing_support::ScriptedHost host;
     app::frmKelvaro form(host);
-    gui::MainWindow window(form.form(), form.tabControl(), [] {});
+    gui::MainWindow window(form);
     form.Load(path);
     if (!form.state().FileLoaded) {
       std::printf("%s: not opened: %s\n", a.name, form.lastOpen().message.c_str());
       continue;
     }
-    Settle(window);
+    Settle(window, screen);
     auto* tabs = window.findChild<QTabWidget*>("SSTab1");
     for (int shown = 0; shown < 2; ++shown) {
       if (shown == 1)
@@ -125,9 +128,27 @@ int main(int argc, char** argv) {
                           .arg(shown ? "-shown" : ""));
       }
     }
-    for (const auto& m : host.shown)
-      std::printf("%s: message %s: %s\n", a.name, m.title.c_str(), m.text.c_str());
+    if (screen.folder.isEmpty())
+      for (const auto& m : host.shown)
+        std::printf("%s: message %s: %s\n", a.name, m.title.c_str(), m.text.c_str());
   }
-  std::printf("Screenshots in %s\n", qPrintable(QDir(folder).absolutePath()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(KELVARO_SCREENSHOT_DIR);
+  // The aircraft stay beside their pictures, to be opened in the window as well.
+  const std::string fixtures = (root + "/aircraft").toStdString();
+  std::filesystem::create_directories(fixtures);
+  const std::vector<Screen> screens = {{"", {}}, {"1024x768", {1024, 768}}, {"1920x1080", {1920, 1080}}};
+  for (const Screen& screen : screens) {
+    const QString folder = screen.folder.isEmpty() ? root : root + "/" + screen.folder;
+    QDir().mkpath(folder);
+    ShootAll(folder, fixtures, screen);
+  }
+  std::printf("Screenshots in %s\n", qPrintable(QDir(root).absolutePath()));
   return problems == 0 ? 0 : 1;
 }
