@@ -169,7 +169,7 @@ class AirframeTab : public TabPage {
   NumberField txtTailMOI{*this, "txtTailMOI", Efficiency(3, &air::Aircraft::TailMOI, nullptr)};
   CheckField chkCanard{*this,
                        "chkCanard",
-                       {.at = {&frameFixed, {5, 1}},
+                       {.at = {&frameFixed, {6, 1, 1, 3}},
                         .caption = "Canard Config",
                         .field = &air::Aircraft::Canard,
                         .versions = kNotFs98,
