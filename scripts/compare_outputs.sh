@@ -4,6 +4,8 @@
 # status of --resave and of a set of --edit changes.
 #
 #   scripts/compare_outputs.sh [REVISION]     default: HEAD (the work tree against its last commit)
+#
+# The work tree is built in build/, or in the folder BUILD_DIR names.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 base="${1:-HEAD}"
@@ -11,14 +13,15 @@ work="$(mktemp -d)"
 trap 'git -C "$here" worktree remove --force "$work/base" >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 
 "$here/scripts/setup.sh"
-BUILD_DIR=build "$here/scripts/build.sh" >/dev/null
+build="$here/${BUILD_DIR:-build}"
+BUILD_DIR="${BUILD_DIR:-build}" "$here/scripts/build.sh" >/dev/null
 git -C "$here" worktree add --detach "$work/base" "$base" >/dev/null 2>&1
 cmake -S "$work/base" -B "$work/base/build" -G Ninja -DKELVARO_BENCH=OFF >/dev/null
 cmake --build "$work/base/build" --target kelvaro98 >/dev/null
 
-new="$here/build/bin/kelvaro98"
+new="$build/bin/kelvaro98"
 old="$work/base/build/bin/kelvaro98"
-"$here/build/tests/kelvaro_write_corpus" "$work/corpus"
+"$build/tests/kelvaro_write_corpus" "$work/corpus"
 
 # The written file has the same name for both builds (FS5 files hold their own name).
 # Each change alone, as NAME=VALUE (or NAME:dblclick); controls a version does not show are refused

@@ -1,8 +1,35 @@
 #include "air/aircraft.h"
 
+#include <array>
+#include <cstdint>
+#include <type_traits>
+
 #include "air/convert.h"
 
 namespace air {
+namespace {
+
+template <class T>
+struct IsArray : std::false_type {};
+template <class T, std::size_t N>
+struct IsArray<std::array<T, N>> : std::true_type {};
+
+}  // namespace
+
+std::string FieldNameAt(const Aircraft& a, const void* field) {
+  const auto at = reinterpret_cast<std::uintptr_t>(field);
+  std::string name;
+  const auto visit = [&](const char* fieldName, const auto& f) {
+    const auto from = reinterpret_cast<std::uintptr_t>(&f);
+    if (!name.empty() || at < from || at >= from + sizeof(f)) return;
+    name = fieldName;
+    using F = std::decay_t<decltype(f)>;
+    if constexpr (IsArray<F>::value)
+      name += "(" + std::to_string((at - from) / sizeof(typename F::value_type)) + ")";
+  };
+  VisitFields(a, visit, visit);
+  return name;
+}
 
 void Aircraft::ResetForOpen() {
   CraftName.clear();

@@ -416,6 +416,7 @@ namespace air {
   F(int16_t, FSRollStab)       \
   F(int16_t, FSYawStab)
 
+// clang-format off
 #define KELVARO_AIRCRAFT_FIELDS(F)  \
   KELVARO_IDENTIFICATION_FIELDS(F)  \
   KELVARO_CONFIGURATION_FIELDS(F)   \
@@ -438,10 +439,11 @@ namespace air {
   P(0603) P(0604) P(0605) P(0606) P(1000) P(1001) P(1002) P(1003) P(1004) P(1005) P(1100) P(1101)         \
   P(1199) P(1200) P(1201) P(1202) P(1203) P(1204) P(1205) P(1206) P(1300) P(1400) P(1401) P(1402)         \
   P(1403) P(1404)
+// clang-format on
 
 using PerfSpecLines = std::array<FixedText<40>, 8>;
 using SectTable = std::array<SectEntry, 5>;
-using SectCopies = std::array<Bytes, 4>;
+using SectCopies = std::array<ByteBlock, 4>;
 
 // Version codes of the open file.
 enum VersionCode : int {
@@ -486,5 +488,9 @@ void VisitFields(Doc& a, Visit&& visit, VisitFlag&& visitFlag) {
   KELVARO_PRESENCE_FLAGS(KELVARO_VISIT_FLAG)
 #undef KELVARO_VISIT_FLAG
 }
+
+// The documented name of the field at `field`, an element of an array with its number in parentheses
+// (`SelNav(1)`); empty for an address outside the document's fields.
+std::string FieldNameAt(const Aircraft& a, const void* field);
 
 }  // namespace air

@@ -48,6 +48,8 @@ class ByteView {
 // Builds an output file image. Writes at an offset grow the image as needed; the gap is zero-filled.
 class ByteSink {
  public:
+  // Room for `size` bytes at once, so that growing to it copies nothing.
+  void reserve(std::size_t size) { bytes_.reserve(size); }
   std::vector<uint8_t>& bytes() { return bytes_; }
   const std::vector<uint8_t>& bytes() const { return bytes_; }
   std::size_t size() const { return bytes_.size(); }
@@ -80,6 +82,52 @@ class ByteSink {
 
  private:
   std::vector<uint8_t> bytes_;
+};
+
+// An output file as a writer makes it: the bytes it formed, and between them large parts that the
+// document holds (texts, the rest of a file), which stay where they are until the file is written. A
+// save then needs no second copy of them.
+class FileImage {
+ public:
+  ByteSink& formed() { return formed_; }
+  // `part` follows the bytes formed so far; the document must keep it unchanged until the image is
+  // written.
+  void hold(std::span<const uint8_t> part) {
+    if (!part.empty()) held_.push_back({formed_.size(), part});
+  }
+  uint64_t size() const {
+    uint64_t n = formed_.size();
+    for (const Held& h : held_) n += h.part.size();
+    return n;
+  }
+  // The file's bytes in order, as parts.
+  std::vector<std::span<const uint8_t>> parts() const {
+    std::vector<std::span<const uint8_t>> parts;
+    const std::span<const uint8_t> formed(formed_.bytes());
+    std::size_t from = 0;
+    for (const Held& h : held_) {
+      if (h.after > from) parts.push_back(formed.subspan(from, h.after - from));
+      parts.push_back(h.part);
+      from = h.after;
+    }
+    if (formed.size() > from) parts.push_back(formed.subspan(from));
+    return parts;
+  }
+  // The file's bytes in one block.
+  std::vector<uint8_t> flat() const {
+    std::vector<uint8_t> bytes;
+    bytes.reserve(static_cast<std::size_t>(size()));
+    for (const auto& part : parts()) bytes.insert(bytes.end(), part.begin(), part.end());
+    return bytes;
+  }
+
+ private:
+  struct Held {
+    std::size_t after;  // formed bytes before the part
+    std::span<const uint8_t> part;
+  };
+  ByteSink formed_;
+  std::vector<Held> held_;
 };
 
 }  // namespace air

@@ -9,7 +9,6 @@
 namespace air {
 namespace {
 
-constexpr int64_t kMinFileLength = 1000;
 constexpr int64_t kSectionTable = 12;
 constexpr int64_t kEntryLength = 6;
 
@@ -37,7 +36,7 @@ int64_t HeaderLayout(Io& io, Aircraft& a) {
     a.SectStart = {};
     a.SectLength = {};
   });
-  io.check(a.AirFileLength, kMinFileLength, std::numeric_limits<int32_t>::max(), kErrContainerTooShort);
+  io.check(a.AirFileLength, kMinContainerFile, std::numeric_limits<int32_t>::max(), kErrContainerTooShort);
   io.i16s(6, a.HdrWords);
   const int64_t tableLength = kEntryLength * a.HdrSectionCount + 6;
   io.check(a.HdrWords[1], tableLength, tableLength, kErrContainerHeaderWords);

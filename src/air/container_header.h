@@ -13,6 +13,7 @@ namespace air {
 // Refusals of the header: a file shorter than 1000 bytes, and a second header word that does not
 // match the section count (6 bytes an entry, plus 6).
 inline constexpr int kErrContainerTooShort = 99;
+inline constexpr int64_t kMinContainerFile = 1000;  // shorter files are refused with 99
 inline constexpr int kErrContainerHeaderWords = 98;
 
 // Section table entries that the header holds: the count as stored, but at most five and none for a

@@ -1,9 +1,12 @@
 // The value types the aircraft document is built from.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -43,6 +46,36 @@ class FixedText {
     bytes_.resize(N, ' ');
   }
   std::string bytes_;
+};
+
+// Bytes carried over from the file as they were read. Blocks cut from one store share it, so that
+// blocks which overlap in the file (the sections of the FS5 table may) are held once.
+class ByteBlock {
+ public:
+  ByteBlock() = default;
+  ByteBlock(Bytes bytes)  // NOLINT: a block of its own
+      : ByteBlock(std::make_shared<const Bytes>(std::move(bytes))) {}
+  explicit ByteBlock(std::shared_ptr<const Bytes> store) : store_(std::move(store)), size_(store_->size()) {}
+  // `size` bytes from `offset` of the store.
+  ByteBlock(std::shared_ptr<const Bytes> store, std::size_t offset, std::size_t size)
+      : store_(std::move(store)), offset_(offset), size_(size) {}
+
+  const uint8_t* data() const { return store_ ? store_->data() + offset_ : nullptr; }
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  const uint8_t* begin() const { return data(); }
+  const uint8_t* end() const { return data() + size_; }
+  std::span<const uint8_t> span() const { return {data(), size_}; }
+  operator Bytes() const { return Bytes(begin(), end()); }  // NOLINT: a copy where one is asked for
+  void clear() { *this = ByteBlock(); }
+
+  bool operator==(const ByteBlock& o) const { return std::equal(begin(), end(), o.begin(), o.end()); }
+  bool operator==(const Bytes& o) const { return std::equal(begin(), end(), o.begin(), o.end()); }
+
+ private:
+  std::shared_ptr<const Bytes> store_;
+  std::size_t offset_ = 0;
+  std::size_t size_ = 0;
 };
 
 // One entry of the FS5/WEXO section table.

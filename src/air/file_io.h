@@ -8,13 +8,56 @@
 
 namespace air {
 
-// Reads the whole file; on failure returns false and a reason a person can read.
+// Reads the whole file; on failure returns false and a reason a person can read. Anything but a regular
+// file (a folder, a pipe, a socket, a device) is refused before a byte is read, and never waited for.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& reason);
 
-// Writes `bytes` to a temporary file in the target's folder, flushes it and renames it over `path`,
-// so that a failed write never destroys a file that was there. False and a reason on failure.
-bool ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, std::string& reason);
-
+// Whether a save to `path` would replace something: a file, a folder or a link, a link that points
+// nowhere included.
 bool FileExists(const std::string& path);
+
+// What the last step of a save may do when a file of the target's name is there by then.
+enum class Overwrite {
+  kReplace,  // put the new file in its place
+  kRefuse,   // fail ("File exists") and leave it as it is
+};
+
+// A new file written next to the one it replaces and put in its place in one step, so that a failed
+// write never destroys the file that was there. A link is followed: the file it points to is replaced,
+// next to that file, and the link stays. Until Commit the content goes to a temporary file of its own
+// short name in the target's folder; the folder is held open and the temporary file is created,
+// renamed and removed relative to it, so that removing it reaches it wherever the folder was moved.
+class FileReplacement {
+ public:
+  FileReplacement() = default;
+  ~FileReplacement();  // an uncommitted temporary file goes
+  FileReplacement(const FileReplacement&) = delete;
+  FileReplacement& operator=(const FileReplacement&) = delete;
+
+  bool Begin(const std::string& path, std::string& reason);
+  bool Write(std::span<const uint8_t> bytes, std::string& reason);
+  // Flushes the new file, gives it the mode, owner and group of the file it replaces (the owner only
+  // where the user may give it), and renames it into place.
+  bool Commit(Overwrite overwrite, std::string& reason);
+  // The temporary file's name in the target's folder (empty before Begin and after Commit).
+  const std::string& temporaryName() const { return tempName_; }
+
+ private:
+  void Discard();
+
+  int folder_ = -1;
+  int fd_ = -1;
+  std::string tempName_;
+  std::string targetName_;
+};
+
+// The parts of one file, written one after the other.
+using FileParts = std::span<const std::span<const uint8_t>>;
+
+// Writes the parts through a FileReplacement. False and a reason on failure, and then nothing changed.
+bool ReplaceFile(const std::string& path, FileParts parts, std::string& reason,
+                 Overwrite overwrite = Overwrite::kReplace);
+bool ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, std::string& reason,
+                 Overwrite overwrite = Overwrite::kReplace);
 
 }  // namespace air

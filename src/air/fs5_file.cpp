@@ -1,5 +1,9 @@
 #include "air/fs5_file.h"
 
+#include <algorithm>
+#include <limits>
+#include <memory>
+
 #include "air/bytes.h"
 #include "air/codecs.h"
 #include "air/container_header.h"
@@ -243,25 +247,31 @@ bool IsCopied(const Aircraft& a, std::size_t i) {
 // Sections 1 to 4 as they are, where the section table puts them. Written after the main block, each
 // goes over whatever lies there: a section that overlaps the main block or another section wins over
 // what was written before it. Nothing is written between.
-template <class Io>
-void SectionCopies(Io& io, Aircraft& a) {
+void WriteSections(LayoutWriter& io, const Aircraft& a) {
   for (std::size_t i = 0; i < a.SectRaw.size(); ++i)
     if (IsCopied(a, i)) io.bytes(a.SectStart[i], a.SectLength[i], a.SectRaw[i]);
 }
 
-int CheckSections(const Aircraft& a) {
-  if (a.Sect[0].Id != a.ComplexID) return 5001;
-  if (a.Sect[0].Flag != 0) return 5002;
-  if (a.SectLength[0] <= 0) return 5003;
-  if (a.Sect[1].Flag != 0) return 5004;
-  if (a.SectLength[1] <= 0) return 5005;
+// The section checks of the reader: 0 when they hold, else the error number and, when asked, the
+// problem of the document.
+int CheckSections(const Aircraft& a, LayoutProblem* problem = nullptr) {
+  const auto fail = [&](int code, const auto& field, int64_t lo, int64_t hi) {
+    if (problem != nullptr) *problem = {&field, static_cast<int64_t>(field), lo, hi, code};
+    return code;
+  };
+  const int64_t most = std::numeric_limits<int32_t>::max();
+  if (a.Sect[0].Id != a.ComplexID) return fail(5001, a.ComplexID, a.Sect[0].Id, a.Sect[0].Id);
+  if (a.Sect[0].Flag != 0) return fail(5002, a.Sect[0].Flag, 0, 0);
+  if (a.SectLength[0] <= 0) return fail(5003, a.SectLength[0], 1, most);
+  if (a.Sect[1].Flag != 0) return fail(5004, a.Sect[1].Flag, 0, 0);
+  if (a.SectLength[1] <= 0) return fail(5005, a.SectLength[1], 1, most);
   return 0;
 }
 
 }  // namespace
 
 int ReadFs5File(std::span<const uint8_t> file, int64_t readOffset, Aircraft& a) {
-  for (Bytes& copy : a.SectRaw) copy.clear();
+  for (ByteBlock& copy : a.SectRaw) copy.clear();
   const ByteView view(file);
   const int64_t main = readOffset - kMainHeadLength;
   int64_t end = 0;
@@ -281,24 +291,54 @@ int ReadFs5File(std::span<const uint8_t> file, int64_t readOffset, Aircraft& a) 
     if (IsCopied(a, i) && int64_t{a.SectStart[i]} + a.SectLength[i] > view.size())
       return kErrFs5SectionPastEnd;
   }
-  LayoutReader io(view, 0, 0);
-  SectionCopies(io, a);
+  // The copies share one store of the bytes they span: sections may overlap, and each may run to the
+  // end of the data, so copies of their own could take several times the file's size.
+  int64_t from = view.size();
+  int64_t to = 0;
+  for (std::size_t i = 0; i < a.SectRaw.size(); ++i) {
+    if (!IsCopied(a, i)) continue;
+    from = std::min<int64_t>(from, a.SectStart[i]);
+    to = std::max<int64_t>(to, int64_t{a.SectStart[i]} + a.SectLength[i]);
+  }
+  if (to <= from) return 0;
+  const auto span = view.span(from, to - from);
+  const auto store = std::make_shared<const Bytes>(span.begin(), span.end());
+  for (std::size_t i = 0; i < a.SectRaw.size(); ++i) {
+    if (IsCopied(a, i))
+      a.SectRaw[i] = ByteBlock(store, static_cast<std::size_t>(a.SectStart[i] - from),
+                               static_cast<std::size_t>(a.SectLength[i]));
+  }
   return 0;
 }
 
-std::vector<uint8_t> WriteFs5File(Aircraft& a, const std::string& saveTitle) {
+bool WriteFs5File(Aircraft& a, const std::string& saveTitle, FileImage& image, LayoutProblem& problem) {
   a.AIRfileName = "SIM\\" + UpperCase(saveTitle) + std::string(1, '\0');
-  ByteSink out;
+  ByteSink& out = image.formed();
   const std::size_t main = WriteContainerHeader(a, out) - kMainHeadLength;
   int64_t end = 0;
   WalkMainBlock(a, end, [&](int64_t at, auto block) {
     LayoutWriter io(out, main + static_cast<std::size_t>(at));
     block(io, a);
+    if (io.problem() && !problem) problem = io.problem();
     return 0;
   });
+  if (!problem) CheckSections(a, &problem);
+  if (problem) return false;
+  // Room for the whole file before the sections go in, which may be most of it.
+  std::size_t size = out.size();
+  for (std::size_t i = 0; i < a.SectRaw.size(); ++i)
+    if (IsCopied(a, i)) size = std::max(size, static_cast<std::size_t>(a.SectStart[i]) + a.SectRaw[i].size());
+  out.reserve(size);
   LayoutWriter sections(out, 0);
-  SectionCopies(sections, a);
-  return std::move(out.bytes());
+  WriteSections(sections, a);
+  return true;
+}
+
+std::vector<uint8_t> WriteFs5File(Aircraft& a, const std::string& saveTitle) {
+  FileImage image;
+  LayoutProblem problem;
+  if (!WriteFs5File(a, saveTitle, image, problem)) return {};
+  return image.flat();
 }
 
 }  // namespace air

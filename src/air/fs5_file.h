@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "air/aircraft.h"
+#include "air/bytes.h"
+#include "air/layout_io.h"
 
 namespace air {
 
@@ -19,7 +21,10 @@ inline constexpr int kErrFs5SectionPastEnd = 5007;
 // reader stopped) and copies sections 1 to 4. `a.Version` selects the layout. 0 or an error number.
 int ReadFs5File(std::span<const uint8_t> file, int64_t readOffset, Aircraft& a);
 
-// The document in the layout of `a.Version`; sets `AIRfileName` from the save title first.
+// The document in the layout of `a.Version`; sets `AIRfileName` from the save title first. False, and
+// in `problem` the first value the layout cannot hold, when the file would not be one the reader takes.
+bool WriteFs5File(Aircraft& a, const std::string& saveTitle, FileImage& image, LayoutProblem& problem);
+// The same in one block of bytes; empty when the layout cannot hold the document.
 std::vector<uint8_t> WriteFs5File(Aircraft& a, const std::string& saveTitle);
 
 }  // namespace air

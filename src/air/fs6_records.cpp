@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <limits>
 
 #include "air/codecs.h"
 #include "air/convert.h"
@@ -52,7 +54,7 @@ struct Int32ArrayLayout {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
     io.i32s(0, a.*Field);
-    for (int32_t v : a.*Field) io.check(v, lo, hi, err);
+    for (const int32_t& v : a.*Field) io.check(v, lo, hi, err);
   }
 };
 
@@ -174,7 +176,7 @@ struct Rec0335 {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
     io.i32s(0, a.SelNav);
-    for (int32_t v : a.SelNav) io.check(v, 0, 2, 6335);
+    for (const int32_t& v : a.SelNav) io.check(v, 0, 2, 6335);
     if (IsFs98(a)) {
       io.i32(8, a.SelNavOmi);
       io.check(a.SelNavOmi, 0, 1, 6336);
@@ -317,6 +319,32 @@ struct Rec1100 {
   }
 };
 
+// Record 1101 holds the drag coefficients for flaps and spoilers in units of its own, and a reading
+// rounds down.
+int16_t CdFlapsOf(int16_t element) {
+  return RoundDown<int16_t>(element * 1.3989071038251366);
+}
+int16_t CdSpoilerOf(int16_t element) {
+  return RoundDown<int16_t>(element * 1.055);
+}
+
+// The element that reads as `value`: the one held while it still does (an unchanged file is written
+// back as it was), else the smallest whose reading reaches the value, so that an entry reads back as
+// it was made. Readings grow with the element.
+int16_t ElementFor(int16_t held, int16_t value, int16_t (*reading)(int16_t)) {
+  if (reading(held) == value) return held;
+  int32_t lo = std::numeric_limits<int16_t>::min();
+  int32_t hi = std::numeric_limits<int16_t>::max();
+  while (lo < hi) {
+    const int32_t mid = lo + (hi - lo) / 2;
+    if (reading(static_cast<int16_t>(mid)) >= value)
+      hi = mid;
+    else
+      lo = mid + 1;
+  }
+  return static_cast<int16_t>(lo);
+}
+
 // Record 1101 repeats values of records 1000 and 1100 in another arrangement: the reader copies its
 // cells into those fields, the writer copies the fields back before writing the record.
 void CopyFromRec1101(Aircraft& a) {
@@ -332,9 +360,9 @@ void CopyFromRec1101(Aircraft& a) {
   a.Rec1169 = c[3];
   std::copy(c.begin() + 4, c.begin() + 8, a.Rec1173.begin());
   a.CdZeroLift = c[8];
-  a.CdFlaps = RoundDown<int16_t>(c[9] * 1.3989071038251366);
+  a.CdFlaps = CdFlapsOf(c[9]);
   a.CdGear = c[10];
-  a.CdSpoiler = RoundDown<int16_t>(c[11] * 1.055);
+  a.CdSpoiler = CdSpoilerOf(c[11]);
   a.Rec1000b[0] = c[24];
   a.Rec1102 = a.Rec1101_82[0];
   a.Rec1104 = a.Rec1101_82[1];
@@ -371,9 +399,9 @@ void CopyIntoRec1101(Aircraft& a) {
   c[3] = a.Rec1169;
   std::copy(a.Rec1173.begin(), a.Rec1173.end(), c.begin() + 4);
   c[8] = a.CdZeroLift;
-  c[9] = Saturate<int16_t>(DivFloor(int64_t{a.CdFlaps} * 1464, 2048));
+  c[9] = ElementFor(c[9], a.CdFlaps, CdFlapsOf);
   c[10] = a.CdGear;
-  c[11] = RoundDown<int16_t>(a.CdSpoiler / 1.055);
+  c[11] = ElementFor(c[11], a.CdSpoiler, CdSpoilerOf);
   c[24] = a.Rec1000b[0];
   a.Rec1101_82 = {a.Rec1102, a.Rec1104};
   a.Rec1101_90 = {a.Rec1105, a.HStabLift};
@@ -679,6 +707,12 @@ struct CatalogueIndex {
 };
 
 }  // namespace
+
+std::string RecordName(int32_t id) {
+  char name[12];
+  std::snprintf(name, sizeof name, "%04X", static_cast<unsigned>(id));
+  return name;
+}
 
 const Fs6Record* FindFs6Record(int32_t id) {
   static const CatalogueIndex index;

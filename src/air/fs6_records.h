@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 #include "air/aircraft.h"
 #include "air/layout_io.h"
@@ -17,6 +18,9 @@ struct Fs6Record {
   void (*read)(LayoutReader&, Aircraft&);
   void (*write)(LayoutWriter&, Aircraft&);
 };
+
+// A record identifier as records are named: four hexadecimal digits (784 is record 0310).
+std::string RecordName(int32_t id);
 
 // The catalogue entry for a record identifier, or nullptr when the record is not one the program knows.
 const Fs6Record* FindFs6Record(int32_t id);

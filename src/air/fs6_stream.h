@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "air/aircraft.h"
+#include "air/bytes.h"
+#include "air/layout_io.h"
 
 namespace air {
 
@@ -14,7 +16,10 @@ namespace air {
 int ReadFs6Records(std::span<const uint8_t> file, Aircraft& a);
 
 // The document as a record stream in the writer's fixed order. Refreshes the FS98 copies of 16-bit
-// fields first, so that edits reach both places.
+// fields first, so that edits reach both places. False, and in `problem` the first value the stream
+// cannot hold, when the file would not be one the reader takes.
+bool WriteFs6Records(Aircraft& a, FileImage& image, LayoutProblem& problem);
+// The same in one block of bytes; empty when the stream cannot hold the document.
 std::vector<uint8_t> WriteFs6Records(Aircraft& a);
 
 }  // namespace air

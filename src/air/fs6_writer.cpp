@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "air/fs6_records.h"
 #include "air/fs6_stream.h"
 
@@ -34,22 +36,39 @@ constexpr Step kOrder[] = {
     {0x0600, F}, {0x0601, F}, {0x0602, F}, {0x0603, F}, {0x0604, F}, {0x0605, F}, {0x0606, F},
 };
 
+// The second record's identifier is found at 8 plus the low 16 bits of the first record's length: a
+// longer first record would make the file unrecognisable.
+constexpr int64_t kFirstRecordLimit = 65535;
+constexpr int64_t kPayloadLimit = std::numeric_limits<int32_t>::max();
+
 }  // namespace
 
-std::vector<uint8_t> WriteFs6Records(Aircraft& a) {
-  ByteSink out;
-  out.bytes().reserve(8192);
+bool WriteFs6Records(Aircraft& a, FileImage& image, LayoutProblem& problem) {
+  ByteSink& out = image.formed();
+  out.reserve(8192);
   for (const Step& step : kOrder) {
     const Fs6Record* rec = FindFs6Record(step.id);
     if (step.when == When::kIfFlag && !(a.*(rec->flag))) continue;
     const std::size_t header = out.size();
-    LayoutWriter io(out, header + 8);
+    LayoutWriter io(image, header + 8, step.id == 0x0001 ? kFirstRecordLimit : kPayloadLimit);
     rec->write(io, a);
-    out.bytes().resize(header + 8 + io.extent(), 0);
+    if (io.problem()) {
+      problem = io.problem();
+      problem.record = step.id;
+      return false;
+    }
+    if (!io.heldLast()) out.bytes().resize(header + 8 + io.extent(), 0);
     out.i32(header, step.id);
     out.i32(header + 4, static_cast<int32_t>(io.extent()));
   }
-  return std::move(out.bytes());
+  return true;
+}
+
+std::vector<uint8_t> WriteFs6Records(Aircraft& a) {
+  FileImage image;
+  LayoutProblem problem;
+  if (!WriteFs6Records(a, image, problem)) return {};
+  return image.flat();
 }
 
 }  // namespace air

@@ -4,7 +4,8 @@
 //
 //   template <class Io> void layout(Io& io, Aircraft& a) {
 //     io.i16(0, a.PnlCode);
-//     io.check(a.PnlCode, 48, 72, 61001);   // reading only: refuse the file
+//     io.check(a.PnlCode, 48, 72, 61001);   // the reader refuses the file, so the writer will not
+//                                           // write it (a LayoutProblem)
 //     io.coded(2, a.Fs5Rec1102, a.Rec1102, codec::Whole{});
 //     io.afterRead([&] { ... });             // reading only: a conversion at this point of the layout
 //     io.beforeWrite([&] { ... });           // writing only: refresh a copy before it is written
@@ -18,6 +19,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "air/bytes.h"
 #include "air/codecs.h"
@@ -29,6 +31,19 @@ namespace air {
 // The width of a slot that holds a field's stored form: a 16-bit or a 32-bit word.
 template <class S>
 constexpr int64_t kSlotWidth = static_cast<int64_t>(sizeof(S));
+
+// What a layout cannot hold, found while writing: a value that its reader refuses (with `code`, the
+// reader's error number), or a text longer than its record can be (`code` 0). The document field is
+// named by its address.
+struct LayoutProblem {
+  const void* field = nullptr;
+  int64_t value = 0;  // the value, or the text's length
+  int64_t lo = 0;     // what the layout holds
+  int64_t hi = 0;
+  int code = 0;
+  int32_t record = 0;  // the FS6 record that cannot hold it; 0 in the FS5 and WEXO layouts
+  explicit operator bool() const { return field != nullptr; }
+};
 
 class LayoutReader {
  public:
@@ -113,8 +128,11 @@ class LayoutReader {
   // The bytes from `at` to the end of the file.
   void rest(int64_t at, Bytes& f) { bytes(at, file_.size() - (base_ + at), f); }
 
-  // Refuses the file with `code` when the value lies outside lo..hi (compared as signed numbers).
-  void check(int64_t value, int64_t lo, int64_t hi, int code) {
+  // Refuses the file with `code` when the field's value lies outside lo..hi (compared as signed
+  // numbers).
+  template <class F>
+  void check(const F& field, int64_t lo, int64_t hi, int code) {
+    const auto value = static_cast<int64_t>(field);
     if (!error_ && (value < lo || value > hi)) error_ = code;
   }
   template <class F>
@@ -139,9 +157,17 @@ class LayoutWriter {
   static constexpr bool kReading = false;
 
   LayoutWriter(ByteSink& out, std::size_t base) : out_(out), base_(base) {}
+  // Writes into `image`: a text or the rest of a file, the last field of its layout, stays where the
+  // document holds it. No field may reach beyond `limit` bytes from offset 0.
+  LayoutWriter(FileImage& image, std::size_t base, int64_t limit = std::numeric_limits<int64_t>::max())
+      : out_(image.formed()), image_(&image), base_(base), limit_(limit) {}
 
   // Bytes from offset 0 to the end of the furthest field written: the payload length.
   std::size_t extent() const { return extent_; }
+  // The first thing the layout could not hold; nothing written is of use then.
+  const LayoutProblem& problem() const { return problem_; }
+  // Whether the last field stays where the document holds it (so the formed bytes end before it).
+  bool heldLast() const { return held_; }
 
   void u8(int64_t at, const uint8_t& f) {
     put(at, 1, [&](std::size_t p) { out_.u8(p, f); });
@@ -164,11 +190,13 @@ class LayoutWriter {
     for (std::size_t r = 0; r < g.size(); ++r) i16s(at + 18 * static_cast<int64_t>(r), g[r]);
   }
   void text(int64_t at, const Text& f) {
+    if (tooLong(at, f)) return;
+    if (holds(at)) return hold(at, {reinterpret_cast<const uint8_t*>(f.data()), f.size()});
     put(at, f.size(), [&](std::size_t p) { out_.text(p, f); });
   }
   template <std::size_t N>
   void fixed(int64_t at, const FixedText<N>& f) {
-    text(at, f.str());
+    put(at, N, [&](std::size_t p) { out_.text(p, f.str()); });
   }
 
   // The slot is set to the stored form of `field` just before it is written.
@@ -203,9 +231,21 @@ class LayoutWriter {
 
   // The bytes as they were read, over whatever the output holds there.
   void bytes(int64_t at, int64_t /*length*/, const Bytes& f) { block(at, f); }
-  void rest(int64_t at, const Bytes& f) { block(at, f); }
+  void bytes(int64_t at, int64_t /*length*/, const ByteBlock& f) {
+    put(at, f.size(), [&](std::size_t p) { out_.block(p, f.span()); });
+  }
+  void rest(int64_t at, const Bytes& f) {
+    if (tooLong(at, f)) return;
+    if (holds(at)) return hold(at, f);
+    block(at, f);
+  }
 
-  void check(int64_t, int64_t, int64_t, int) {}
+  // A value that the reader would refuse is a problem of the writing.
+  template <class F>
+  void check(const F& field, int64_t lo, int64_t hi, int code) {
+    const auto value = static_cast<int64_t>(field);
+    if (!problem_ && (value < lo || value > hi)) problem_ = {&field, value, lo, hi, code};
+  }
   template <class F>
   void afterRead(F&&) {}
   template <class F>
@@ -220,6 +260,25 @@ class LayoutWriter {
     put(at, f.size(), [&](std::size_t p) { out_.block(p, f); });
   }
 
+  template <class Seq>
+  bool tooLong(int64_t at, const Seq& f) {
+    const int64_t room = limit_ - at;
+    if (room >= 0 && f.size() <= static_cast<uint64_t>(room)) return false;
+    if (!problem_) problem_ = {&f, static_cast<int64_t>(f.size()), 0, room, 0};
+    return true;
+  }
+  // Only the last field of a layout can stay where it is: nothing has been written beyond it.
+  bool holds(int64_t at) const {
+    return image_ != nullptr && base_ + static_cast<std::size_t>(at) >= out_.size();
+  }
+  void hold(int64_t at, std::span<const uint8_t> part) {
+    const auto pos = static_cast<std::size_t>(at);
+    out_.bytes().resize(base_ + pos, 0);
+    image_->hold(part);
+    held_ = true;
+    extent_ = std::max(extent_, pos + part.size());
+  }
+
   template <class Put>
   void put(int64_t at, std::size_t size, Put&& p) {
     const auto pos = static_cast<std::size_t>(at);
@@ -227,8 +286,12 @@ class LayoutWriter {
     extent_ = std::max(extent_, pos + size);
   }
   ByteSink& out_;
+  FileImage* image_ = nullptr;
   std::size_t base_;
+  int64_t limit_ = std::numeric_limits<int64_t>::max();
   std::size_t extent_ = 0;
+  bool held_ = false;
+  LayoutProblem problem_;
 };
 
 }  // namespace air

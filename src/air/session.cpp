@@ -5,7 +5,9 @@
 #include "air/convert.h"
 #include "air/file_io.h"
 #include "air/fs5_file.h"
+#include "air/fs6_records.h"
 #include "air/fs6_stream.h"
+#include "air/layout_io.h"
 #include "air/messages.h"
 #include "air/wexo_file.h"
 
@@ -46,12 +48,16 @@ bool AirSession::ChooseAndOpenFile(const std::string& path) {
     openFailurePath_ = chosen.path;
     return false;
   }
-  state.AirFilePath = chosen.path;
-  state.AirFileTitle = chosen.title;
+  TakeFile(chosen);
+  return true;
+}
+
+void AirSession::TakeFile(const ChosenFile& file) {
+  state.AirFilePath = file.path;
+  state.AirFileTitle = file.title;
   state.FileLoaded = true;
   doc.AirFileLength = Saturate<int32_t>(static_cast<int64_t>(file_.size()));
   ReadContainerCounts(file_, doc);
-  return true;
 }
 
 int AirSession::DetectVersion() const {
@@ -98,7 +104,18 @@ OpenResult AirSession::OpenAirFile() {
     ShowDataError(host_, state.MessageText);
     return {OpenOutcome::kCannotOpen, openFailure_};
   }
+  return ReadTakenFile();
+}
 
+OpenResult AirSession::OpenAirImage(std::vector<uint8_t> bytes, const ChosenFile& file) {
+  state.UseCommandLine = false;
+  state.EditingEnabled = false;
+  file_ = std::move(bytes);
+  TakeFile(file);
+  return ReadTakenFile();
+}
+
+OpenResult AirSession::ReadTakenFile() {
   doc.Version = DetectVersion();
   if (doc.Version < kVersionFs50)
     return Refuse("Error 999. The AIR file is an unsupported version.  Try another file.");
@@ -140,31 +157,70 @@ OpenResult AirSession::OpenAirFile() {
   return {OpenOutcome::kOpened, ""};
 }
 
-std::vector<uint8_t> AirSession::WriteDocument(const std::string& saveTitle) {
-  if (doc.Version == kVersionWexo) return WriteWexoFile(doc);
-  if (doc.Version < kVersionWexo) {
-    auto bytes = WriteFs5File(doc, saveTitle);
-    if (frontend_ != nullptr) frontend_->ShowAirFileName();
-    return bytes;
-  }
-  return WriteFs6Records(doc);
+namespace {
+
+// What a layout cannot hold, in the program's terms: the field, its value and the layout's limit.
+std::string ProblemText(const Aircraft& a, const LayoutProblem& p) {
+  std::string field = FieldNameAt(a, p.field);
+  if (field.empty()) field = "A value";
+  const std::string where = p.record != 0               ? "record " + RecordName(p.record)
+                            : a.Version == kVersionWexo ? "a WEXO file"
+                                                        : "an FS5 file";
+  if (p.code == 0)
+    return field + " is " + std::to_string(p.value) + " bytes long, more than the " + std::to_string(p.hi) +
+           " that " + where + " can hold";
+  const std::string range =
+      p.lo == p.hi ? "only " + std::to_string(p.lo) : std::to_string(p.lo) + " to " + std::to_string(p.hi);
+  return field + " is " + std::to_string(p.value) + ", where " + where + " can hold " + range;
 }
 
-bool AirSession::WriteAirFile(const std::string& path, const std::string& saveTitle, std::string& reason) {
-  const std::vector<uint8_t> bytes = WriteDocument(saveTitle);
-  return ReplaceFile(path, bytes, reason);
+}  // namespace
+
+bool AirSession::WriteImage(const std::string& saveTitle, FileImage& image, std::string& problem) {
+  LayoutProblem found;
+  bool ok = false;
+  if (doc.Version == kVersionWexo) {
+    ok = WriteWexoFile(doc, image, found);
+  } else if (doc.Version < kVersionWexo) {
+    // The name the writer gives the file stays only with a file that is written.
+    const FixedText<26> name = doc.AIRfileName;
+    ok = WriteFs5File(doc, saveTitle, image, found);
+    if (!ok) doc.AIRfileName = name;
+    if (ok && frontend_ != nullptr) frontend_->ShowAirFileName();
+  } else {
+    ok = WriteFs6Records(doc, image, found);
+  }
+  if (!ok) problem = ProblemText(doc, found);
+  return ok;
+}
+
+std::vector<uint8_t> AirSession::WriteDocument(const std::string& saveTitle) {
+  FileImage image;
+  std::string problem;
+  if (!WriteImage(saveTitle, image, problem)) return {};
+  return image.flat();
+}
+
+bool AirSession::WriteAirFile(const std::string& path, const std::string& saveTitle, std::string& reason,
+                              Overwrite overwrite) {
+  FileImage image;
+  if (!WriteImage(saveTitle, image, reason)) return false;
+  return ReplaceFile(path, image.parts(), reason, overwrite);
 }
 
 bool AirSession::ChooseAndWriteAirFile() {
   const auto chosen =
       host_.ChooseSaveFile({.filter = kAirSaveFilter, .presetName = state.AirFileTitle, .defaultExt = "air"});
   if (!chosen) return false;
-  // The old file is replaced only once the new one is complete (no delete before writing).
-  if (FileExists(chosen->path) && !ConfirmOverwrite(host_, chosen->path)) return false;
+  // The old file is replaced only once the new one is complete (no delete before writing), and only
+  // a file the user agreed to replace: one that appears after the question stays.
+  const bool exists = FileExists(chosen->path);
+  if (exists && !ConfirmOverwrite(host_, chosen->path)) return false;
   state.SaveTitle = chosen->title;
   state.SavePath = chosen->path;
   std::string reason;
-  if (!WriteAirFile(state.SavePath, state.SaveTitle, reason)) {
+  if (!WriteAirFile(state.SavePath, state.SaveTitle, reason,
+                    exists ? Overwrite::kReplace : Overwrite::kRefuse)) {
     state.MessageText = "The .AIR file could not be written to " + state.SavePath + ": " + reason + ".";
     ShowErrorReport(host_, state.MessageText);
     return false;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "air/aircraft.h"
+#include "air/bytes.h"
+#include "air/file_io.h"
 #include "air/host.h"
 
 namespace air {
@@ -60,6 +62,8 @@ class AirSession {
 
   // The open flow: dialog or command-line path, detection, header, reader, panel checks, tab fills.
   OpenResult OpenAirFile();
+  // The same flow for a file that is already in memory, as if `file` had been chosen and read.
+  OpenResult OpenAirImage(std::vector<uint8_t> bytes, const ChosenFile& file);
   bool ChooseAndOpenFile(const std::string& path);
   int DetectVersion() const;
   int ReadContainerHeader();
@@ -68,12 +72,20 @@ class AirSession {
   void SaveAirFile();
   bool ChooseAndWriteAirFile();
 
-  // The document in the layout of the open version, as the Save button writes it.
+  // The document in the layout of the open version, as the Save button writes it. False, and in
+  // `problem` what the layout cannot hold (naming the field and its limit), when no file that opens
+  // again can be made of it.
+  bool WriteImage(const std::string& saveTitle, FileImage& image, std::string& problem);
+  // The same in one block of bytes; empty when the layout cannot hold the document.
   std::vector<uint8_t> WriteDocument(const std::string& saveTitle);
   // Writes the document to `path` safely; false and a reason on failure. Changes no program state.
-  bool WriteAirFile(const std::string& path, const std::string& saveTitle, std::string& reason);
+  // With Overwrite::kRefuse a file that appears under that name meanwhile is left as it is.
+  bool WriteAirFile(const std::string& path, const std::string& saveTitle, std::string& reason,
+                    Overwrite overwrite = Overwrite::kReplace);
 
  private:
+  void TakeFile(const ChosenFile& file);
+  OpenResult ReadTakenFile();
   OpenResult Refuse(const std::string& text);
   void SetCaption(const std::string& caption);
   void FillTab(int tab);

@@ -74,11 +74,28 @@ int ReadWexoFile(std::span<const uint8_t> file, int64_t readOffset, Aircraft& a)
   return io.error();
 }
 
-std::vector<uint8_t> WriteWexoFile(Aircraft& a) {
-  ByteSink out;
-  LayoutWriter io(out, WriteContainerHeader(a, out));
+bool WriteWexoFile(Aircraft& a, FileImage& image, LayoutProblem& problem) {
+  LayoutWriter io(image, WriteContainerHeader(a, image.formed()));
   WexoLayout(io, a);
-  return std::move(out.bytes());
+  if (io.problem()) {
+    problem = io.problem();
+    return false;
+  }
+  // Without its tail a file may come out shorter than the reader takes. Past the second block a file
+  // of template flag -1 holds nothing that is read, so zeros there make it one that opens again.
+  const auto size = static_cast<int64_t>(image.size());
+  if (size < kMinContainerFile) {
+    ByteSink& out = image.formed();
+    out.bytes().resize(out.size() + static_cast<std::size_t>(kMinContainerFile - size), 0);
+  }
+  return true;
+}
+
+std::vector<uint8_t> WriteWexoFile(Aircraft& a) {
+  FileImage image;
+  LayoutProblem problem;
+  if (!WriteWexoFile(a, image, problem)) return {};
+  return image.flat();
 }
 
 }  // namespace air

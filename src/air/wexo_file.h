@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "air/aircraft.h"
+#include "air/bytes.h"
+#include "air/layout_io.h"
 
 namespace air {
 
@@ -20,7 +22,10 @@ inline constexpr int kErrWexoExtraFlag = 9003;     // WexoExtraFlag neither 0 no
 int ReadWexoFile(std::span<const uint8_t> file, int64_t readOffset, Aircraft& a);
 
 // The whole output file. Packs the document into WexoTpl and scrambles it into WexoTplCipher first;
-// the second block goes out as it was read.
+// the second block goes out as it was read. False, and in `problem` the first value the layout cannot
+// hold, when the file would not be one the reader takes.
+bool WriteWexoFile(Aircraft& a, FileImage& image, LayoutProblem& problem);
+// The same in one block of bytes; empty when the layout cannot hold the document.
 std::vector<uint8_t> WriteWexoFile(Aircraft& a);
 
 }  // namespace air

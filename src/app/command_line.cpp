@@ -139,7 +139,9 @@ int OpenChangeAndWrite(const std::string& in, const std::string& outPath, bool f
     }
   }
   std::string reason;
-  if (!file->form.session().WriteAirFile(outPath, air::FileTitleOf(outPath), reason)) {
+  // Without --force the last step of the write refuses a file that appeared meanwhile, too.
+  const auto overwrite = force ? air::Overwrite::kReplace : air::Overwrite::kRefuse;
+  if (!file->form.session().WriteAirFile(outPath, air::FileTitleOf(outPath), reason, overwrite)) {
     err << outPath << ": cannot write: " << reason << '\n';
     return 1;
   }

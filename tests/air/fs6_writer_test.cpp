@@ -79,12 +79,21 @@ TEST(Fs6Writer, AnFs95FileInTheWritersOrderComesBackByteForByte) {
   EXPECT_EQ(WriteFs6Records(a), in.bytes());
 }
 
-TEST(Fs6Writer, OrderAndOptionalRecords) {
+// A document of every record, with the values the reader checks in range.
+Aircraft EveryRecord(int version) {
   Aircraft a;
-  a.Version = kVersionFs98;
+  a.Version = version;
 #define SET_FLAG(id) a.Has##id = true;
   KELVARO_PRESENCE_FLAGS(SET_FLAG)
 #undef SET_FLAG
+  a.PnlCode = 48;
+  a.ShaftHP = 1;
+  a.N1thrustMax = 1;
+  return a;
+}
+
+TEST(Fs6Writer, OrderAndOptionalRecords) {
+  Aircraft a = EveryRecord(kVersionFs98);
   const std::vector<int32_t> all = Ids(Records(WriteFs6Records(a)));
   const std::vector<int32_t> expected = {
       0x0001, 0x0002, 0x0003, 0x0004, 0x0101, 0x0100, 0x0102, 0x0103, 0x0104, 0x1300, 0x0105, 0x0200,
@@ -117,11 +126,7 @@ TEST(Fs6Writer, PayloadLengthsFollowTheVersion) {
       {0x1005, {80, 80}},   {0x0503, {162, 162}}, {0x1199, {840, 840}}, {0x0402, {66, 66}},
       {0x0470, {66, 66}},   {0x0325, {8, 8}},     {0x0340, {28, 28}},   {0x1200, {672, 672}}};
   for (int version : {kVersionFs95, kVersionFs98}) {
-    Aircraft a;
-    a.Version = version;
-#define SET_FLAG(id) a.Has##id = true;
-    KELVARO_PRESENCE_FLAGS(SET_FLAG)
-#undef SET_FLAG
+    Aircraft a = EveryRecord(version);
     for (const Written& w : Records(WriteFs6Records(a))) {
       const auto it = lengths.find(w.id);
       if (it == lengths.end()) continue;
@@ -161,7 +166,7 @@ TEST(Fs6Writer, Fs98CopiesAreRefreshedFromTheEditedFields) {
   for (auto& w : Records(WriteFs6Records(a))) out[w.id] = w.payload;
   const ByteView r1101(out[0x1101]), r1204(out[0x1204]), r1205(out[0x1205]), r1206(out[0x1206]);
   EXPECT_EQ(r1101.i16(32 + 2 * 9), 183);
-  EXPECT_EQ(r1101.i16(32 + 2 * 11), 99);
+  EXPECT_EQ(r1101.i16(32 + 2 * 11), 100);  // reads 105 again
   EXPECT_EQ(r1204.i32(4), 65535);
   EXPECT_EQ(r1205.i32(8), -5);  // widened with its sign
   EXPECT_EQ(r1206.i32(0), 65531);
@@ -177,6 +182,48 @@ TEST(Fs6Writer, Fs98CopiesAreRefreshedFromTheEditedFields) {
   EXPECT_EQ(b.WingSpan, -1);
   EXPECT_EQ(b.Eng2Loc, (I16s<3>{1, -2, 3}));
   EXPECT_EQ(b.GearType, 512);
+}
+
+// Record 1101 holds CdFlaps (x 183/256) and CdSpoiler (/ 1.055), read back rounded down.
+TEST(Fs6Writer, FlapAndSpoilerDragLoseNothingOnRepeatedSaves) {
+  const auto element = [](const std::vector<uint8_t>& file, int k) {
+    for (const Written& w : Records(file))
+      if (w.id == 0x1101) return ByteView(w.payload).i16(32 + 2 * k);
+    return int16_t{-1};
+  };
+  const auto withElements = [](int16_t flaps, int16_t spoiler) {
+    Payload r1101(250);
+    r1101.i16(0, 48).i16(32 + 2 * 9, flaps).i16(32 + 2 * 11, spoiler);
+    return TypicalFs98().record(0x1101, r1101).bytes();
+  };
+  // An unchanged file keeps its elements, however often it is saved.
+  for (int16_t e : {0, 1, 99, 100, 183, 255, 4000, -7, 32767, -32768}) {
+    std::vector<uint8_t> file = withElements(e, e);
+    for (int save = 0; save < 3; ++save) {
+      Aircraft a = ReadBack(file);
+      file = WriteFs6Records(a);
+    }
+    EXPECT_EQ(element(file, 9), e);
+    EXPECT_EQ(element(file, 11), e);
+  }
+  // An entry is written as the smallest element that reads as at least the value, so that it reads
+  // back as it was made wherever an element reads as it.
+  Aircraft a = ReadBack(withElements(0, 0));
+  for (int v = -300; v <= 600; ++v) {
+    a.CdFlaps = a.CdSpoiler = static_cast<int16_t>(v);
+    const std::vector<uint8_t> file = WriteFs6Records(a);
+    const Aircraft b = ReadBack(file);
+    const Aircraft below = ReadBack(withElements(static_cast<int16_t>(element(file, 9) - 1),
+                                                 static_cast<int16_t>(element(file, 11) - 1)));
+    EXPECT_TRUE(b.CdFlaps >= v && below.CdFlaps < v) << "CdFlaps " << v;
+    EXPECT_TRUE(b.CdSpoiler >= v && below.CdSpoiler < v) << "CdSpoiler " << v;
+  }
+  a.CdFlaps = 256;
+  a.CdSpoiler = 105;
+  const std::vector<uint8_t> file = WriteFs6Records(a);
+  EXPECT_EQ(element(file, 9), 183);
+  EXPECT_EQ(element(file, 11), 100);
+  EXPECT_EQ(ReadBack(file).CdSpoiler, 105);
 }
 
 TEST(Fs6Writer, AnFs98FileReadPartlyInTheFs95FormKeepsItsTables) {

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <type_traits>
 
 #include "air/fs6_stream.h"
 #include "air/session.h"
@@ -136,6 +138,91 @@ TEST_F(SaveFlow, NothingIsWrittenAfterARefusedFile) {
   EXPECT_FALSE(fs::exists(dir_.path() / "out.air"));
   ASSERT_EQ(host.shown.size(), 1u);
   EXPECT_EQ(host.shown[0].title, "Kelvaro: Kelvaro Warning");
+}
+
+// A layout that cannot hold the document makes the save fail with the field and the limit, and then
+// nothing is written: no writer makes a file that its reader refuses.
+TEST_F(SaveFlow, AValueTheReaderWouldRefuseIsNotSaved) {
+  // FS98 takes the panel code last from record 1101, which the reader does not check.
+  testing_support::Fs6File in = testing_support::TypicalFs98();
+  in.record(0x1101, testing_support::Payload(250).i16(0, 7));
+  source_ = dir_.put("panel7.air", in.bytes());
+  session.state.CommandLine = source_.string();
+  session.state.UseCommandLine = true;
+  ASSERT_EQ(session.OpenAirFile().outcome, OpenOutcome::kOpened);
+  ASSERT_EQ(session.doc.PnlCode, 7);
+  host.shown.clear();
+  const fs::path out = dir_.path() / "out.air";
+  Answer(out);
+  session.SaveAirFile();
+  ASSERT_EQ(host.shown.size(), 2u);
+  EXPECT_EQ(host.shown[0].text.substr(0, host.shown[0].text.find('\r')),
+            "The .AIR file could not be written to " + out.string() +
+                ": PnlCode is 7, where record 1000 can hold 48 to 72.");
+  EXPECT_EQ(host.shown[1].text, "Changes not saved !");
+  EXPECT_FALSE(fs::exists(out));
+  EXPECT_EQ(session.state.AirFilePath, source_.string());
+}
+
+TEST(SaveLimits, EveryTextOfTheRecordStreamIsWrittenWholeOrRefusedByName) {
+  ScriptedHost host;
+  AirSession base(host);
+  base.doc.Version = kVersionFs95;
+  testing_support::TempDir dir;
+  const std::string in = dir.put("in.air", testing_support::TypicalFs98().bytes());
+  base.state.CommandLine = in;
+  base.state.UseCommandLine = true;
+  ASSERT_EQ(base.OpenAirFile().outcome, OpenOutcome::kOpened);
+  // Every record that holds a text is written.
+  for (bool* flag :
+       {&base.doc.Has0102, &base.doc.Has0103, &base.doc.Has0104, &base.doc.Has1300, &base.doc.Has0320,
+        &base.doc.Has0325, &base.doc.Has0341, &base.doc.Has0342, &base.doc.Has0343, &base.doc.Has0400,
+        &base.doc.Has0401, &base.doc.Has0404, &base.doc.Has0456, &base.doc.Has0473})
+    *flag = true;
+  // The FS5 and WEXO layouts hold fixed-length texts only (the document cuts what is longer); every
+  // text of the document is a text of the record stream.
+  std::vector<std::string> texts;
+  VisitFields(
+      base.doc,
+      [&](const char* name, auto& field) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(field)>, Text>) texts.push_back(name);
+      },
+      [](const char*, bool&) {});
+  ASSERT_TRUE(std::count(texts.begin(), texts.end(), "CraftName") == 1 &&
+              std::count(texts.begin(), texts.end(), "TableA34Text") == 1);
+  const Text longText = std::string(70000, 't') + '\0';
+  for (const std::string& name : texts) {
+    AirSession s(host);
+    s.doc = base.doc;
+    s.state = base.state;
+    const auto setText = [&](const char* n, auto& field) {
+      if constexpr (std::is_same_v<std::decay_t<decltype(field)>, Text>)
+        if (name == n) field = longText;
+    };
+    VisitFields(s.doc, setText, [](const char*, bool&) {});
+    FileImage image;
+    std::string problem;
+    const bool written = s.WriteImage("x.air", image, problem);
+    if (name == "CraftName") {
+      // The version of a record stream is found through the low 16 bits of the first record's length.
+      EXPECT_FALSE(written);
+      EXPECT_EQ(problem, "CraftName is 70001 bytes long, more than the 65535 that record 0001 can hold");
+      continue;
+    }
+    ASSERT_TRUE(written) << name << ": " << problem;
+    AirSession back(host);
+    back.OpenAirImage(image.flat(), {"x.air", "x.air"});
+    ASSERT_EQ(back.state.FileLoaded, true) << name;
+    Text read;
+    VisitFields(
+        back.doc,
+        [&](const char* n, const auto& field) {
+          if constexpr (std::is_same_v<std::decay_t<decltype(field)>, Text>)
+            if (name == n) read = field;
+        },
+        [](const char*, const bool&) {});
+    EXPECT_EQ(read, longText) << name;
+  }
 }
 
 }  // namespace

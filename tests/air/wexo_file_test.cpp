@@ -211,7 +211,18 @@ TEST(WexoWrite, WithoutTheTemplateFlagEverythingAfterTheSecondBlockIsDropped) {
   const Bytes in = f.bytes();
   auto o = Open(in);
   ASSERT_TRUE(o->ok());
-  EXPECT_EQ(o->session.WriteDocument("x.air"), Prefix(in, f.tailOffset()));
+  const Bytes out = o->session.WriteDocument("x.air");
+  // Zeros, which no reader looks at, make the file as long as a file must be to open again.
+  Bytes expected = Prefix(in, f.tailOffset());
+  ASSERT_LT(expected.size(), 1000u);
+  expected.resize(1000, 0);
+  EXPECT_EQ(out, expected);
+  EXPECT_TRUE(Open(out)->ok());
+
+  f.extra(std::vector<int16_t>(100, 7), 9);  // long enough without zeros
+  auto longer = Open(f.bytes());
+  ASSERT_TRUE(longer->ok());
+  EXPECT_EQ(longer->session.WriteDocument("x.air"), Prefix(f.bytes(), f.tailOffset()));
 }
 
 TEST(WexoWrite, AnEditChangesOnlyItsOwnTemplateWords) {
@@ -258,12 +269,12 @@ TEST(WexoWrite, SecondBlockIsWrittenAsStoredWithinItsLength) {
   a.WexoExtraCipher = {0x0201};
   a.WexoExtraLen = 5;
   Bytes out = WriteWexoFile(a);
-  ASSERT_EQ(out.size(), block + 8 + 5);
   EXPECT_EQ(WordsAt(out, block, 1)[0], 5);
-  EXPECT_EQ(Bytes(out.begin() + static_cast<std::ptrdiff_t>(block + 8), out.end()), (Bytes{1, 2, 0, 0, 0}));
+  const auto from = out.begin() + static_cast<std::ptrdiff_t>(block + 8);
+  EXPECT_EQ(Bytes(from, from + 5), (Bytes{1, 2, 0, 0, 0}));
 
   a.WexoExtraLen = -4;
-  EXPECT_EQ(WriteWexoFile(a).size(), block + 8);
+  EXPECT_EQ(WordsAt(WriteWexoFile(a), block, 1)[0], 0);
 }
 
 }  // namespace
