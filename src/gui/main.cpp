@@ -4,6 +4,8 @@
 #include <QApplication>
 
 // Std
+#include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -14,13 +16,57 @@
 #include "gui/qt_form_host.h"
 #include "gui/qt_host.h"
 
+namespace {
+
+constexpr const char* kNoDisplay =
+    "no display: the editor needs a graphical session; the command-line options work without one, see "
+    "--help\n";
+
+bool Named(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+// Qt ends the program with an abort when its window system cannot be reached. While the application
+// object is made, such an end becomes the line above and exit status 1; the messages before it are
+// held back and given out as usual once the window system is there.
+struct HeldMessage {
+  QtMsgType type;
+  QString text;
+};
+std::vector<HeldMessage> heldMessages;
+QtMessageHandler previousHandler = nullptr;
+
+void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (type == QtFatalMsg) {
+    std::fputs(kNoDisplay, stderr);
+    std::_Exit(1);
+  }
+  heldMessages.push_back({type, qFormatLogMessage(type, context, text)});
+}
+
+void GiveOutHeldMessages() {
+  qInstallMessageHandler(previousHandler);
+  for (const HeldMessage& m : heldMessages) std::fprintf(stderr, "%s\n", m.text.toLocal8Bit().constData());
+  heldMessages.clear();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   // The command line creates no window objects and needs no display.
   if (app::IsCommandLineRequest(args))
     return app::RunCommandLine(args, gui::SystemLocale(), std::cout, std::cerr);
 
+  // Without a platform of its own choosing, Qt needs an X or Wayland display.
+  if (!Named("QT_QPA_PLATFORM") && !Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) {
+    std::fputs(kNoDisplay, stderr);
+    return 1;
+  }
+  previousHandler = qInstallMessageHandler(HoldWhileStarting);
   QApplication application(argc, argv);
+  GiveOutHeldMessages();
   // The start-up path is the whole argument text, as one line, once Qt has taken its own options
   // (-style and the like) out of it.
   std::string commandLine;
