@@ -160,6 +160,21 @@ void frmKelvaro::Agree() {
 
 void frmKelvaro::OpenAirFile() {
   lastOpen_ = session_.OpenAirFile();
+  // After a cancelled or refused open the pages still show a file but store nothing: their inputs
+  // take nothing until an open succeeds.
+  const bool locked = !state().EditingEnabled;
+  for (const auto& [name, control] : tabs_.registry().all()) {
+    switch (control->kind()) {
+      case ControlKind::kTextBox:
+      case ControlKind::kCheckBox:
+      case ControlKind::kOptionButton:
+      case ControlKind::kComboBox:
+        control->setLocked(locked);
+        break;
+      default:
+        break;
+    }
+  }
 }
 
 void frmKelvaro::SaveAirFile() {
@@ -253,6 +268,10 @@ ChangeOutcome frmKelvaro::ChangeControl(const std::string& name, const std::stri
   }
   switch (gesture) {
     case Gesture::kInput:
+      if (c->locked()) {
+        problem = name + " cannot be changed now: editing is disabled";
+        return ChangeOutcome::kUnreachable;
+      }
       if (c->kind() == ControlKind::kTextBox && static_cast<const editor::TextBox&>(*c).readOnly) {
         problem = name + " cannot be changed now: it is read-only";
         return ChangeOutcome::kUnreachable;

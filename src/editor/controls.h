@@ -67,6 +67,10 @@ class Control {
   void setVisible(bool v) { assign(visible_, v); }
   bool enabled() const { return enabled_; }
   void setEnabled(bool v) { assign(enabled_, v); }
+  // An input that takes nothing while editing is disabled after a file was shown (a cancelled or
+  // refused open), so that what the user sees is what a save would write.
+  bool locked() const { return locked_; }
+  void setLocked(bool v) { assign(locked_, v); }
   // Caption of labels, buttons, frames, pages, check boxes and option buttons.
   const std::string& caption() const { return caption_; }
   void setCaption(const std::string& c) { assign(caption_, c); }
@@ -129,6 +133,7 @@ class Control {
   std::string name_;
   bool visible_ = true;
   bool enabled_ = true;
+  bool locked_ = false;
   std::string caption_;
   Rgb foreColor_ = colors::kWindowText;
   Rgb backColor_ = colors::kWindow;

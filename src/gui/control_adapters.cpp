@@ -323,8 +323,11 @@ class TextBoxAdapter : public ControlAdapter {
  protected:
   void SyncKind(RenderContext&, Control& c, QWidget& w, QPalette& palette) const override {
     const auto& box = static_cast<const editor::TextBox&>(c);
+    // A locked box is read-only and shows it on the window's own background.
+    const bool readOnly = box.readOnly || c.locked();
     palette.setColor(QPalette::Text, Colour(c.foreColor(), QPalette::Text));
-    palette.setColor(QPalette::Base, Colour(c.backColor(), QPalette::Base));
+    palette.setColor(QPalette::Base, c.locked() ? QApplication::palette().color(QPalette::Window)
+                                                : Colour(c.backColor(), QPalette::Base));
     if (auto* line = qobject_cast<QLineEdit*>(&w)) {
       const QString text = FromAnsi(box.text());
       // A rule may set a text longer than the box lets the user type.
@@ -341,13 +344,13 @@ class TextBoxAdapter : public ControlAdapter {
       // Only ever wider, so that the page does not shift while values change.
       if (width + 14 > line->minimumWidth()) line->setMinimumWidth(width + 14);
       if (line->text() != text) line->setText(text);
-      line->setReadOnly(box.readOnly);
+      line->setReadOnly(readOnly);
       line->setAlignment(Alignment(box.alignment));
       if (spans) TipWhenCut(*line);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&w)) {
       const QString text = FromDocumentLines(box.text());
       if (plain->toPlainText() != text) plain->setPlainText(text);
-      plain->setReadOnly(box.readOnly);
+      plain->setReadOnly(readOnly);
     }
   }
 };
@@ -484,7 +487,8 @@ void ControlAdapter::Sync(RenderContext& r, Control& c, QWidget& w) const {
 void ControlAdapter::SyncShown(RenderContext&, const Control& c, QWidget& w) const {
   // A window shows and hides by whoever made it (a form's dialog by its host).
   if (!w.isWindow()) w.setVisible(c.visible());
-  w.setEnabled(c.enabled());
+  // A locked text box stays enabled, read-only, so that its text can still be selected and read.
+  w.setEnabled(c.enabled() && (!c.locked() || c.kind() == editor::ControlKind::kTextBox));
 }
 
 bool ControlAdapter::Event(Control& c, QWidget&, QEvent& e) const {

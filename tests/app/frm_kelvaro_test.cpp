@@ -374,3 +374,27 @@ TEST_F(MainWindowModel, ThePagesActOnOneAnotherAsTheWindowIsUsed) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(MainWindowModel, AfterACancelledOpenThePagesTakeNothingUntilAnOpenSucceeds) {
+  form_.Load(fs98_);
+  std::string problem;
+  EXPECT_FALSE(c("txtCraftName").locked());
+  host_.openAnswers.push_back(std::nullopt);
+  form_.ChangeControl("cmdOpen0", "", problem);
+  for (const char* name : {"txtCraftName", "chkLandMe", "optNav2(0)", "cboPnlName", "txtFileName"})
+    EXPECT_TRUE(c(name).locked()) << name;
+  EXPECT_FALSE(c("cmdSave0").locked());
+  EXPECT_EQ(form_.ChangeControl("txtCraftName", "Piper", problem), ChangeOutcome::kUnreachable);
+  EXPECT_EQ(problem, "txtCraftName cannot be changed now: editing is disabled");
+
+  host_.openAnswers.push_back(air::ChosenFile{fs98_, "cessna.air"});
+  form_.ChangeControl("cmdOpen0", "", problem);
+  EXPECT_FALSE(c("txtCraftName").locked());
+  EXPECT_EQ(form_.ChangeControl("txtCraftName", "Piper", problem), ChangeOutcome::kDone) << problem;
+}
+
+}  // namespace
+}  // namespace app

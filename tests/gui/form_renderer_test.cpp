@@ -190,6 +190,19 @@ TEST_F(Renderer, VisibilityEnablingCaptionsAndColoursFollowTheModel) {
   // A label shows one ampersand of two, as a button does.
   form_.lblNote.setCaption("Ailerons && Roll");
   EXPECT_EQ(widget<QLabel>("lblNote")->text(), "Ailerons & Roll");
+
+  // Locked inputs take nothing: text boxes read-only (still enabled, to be read), the others disabled.
+  auto* span = widget<QLineEdit>("txtSpan");
+  for (Control* c : std::initializer_list<Control*>{&form_.txtSpan, &form_.chkCanard, &form_.cboPanel})
+    c->setLocked(true);
+  EXPECT_TRUE(span->isReadOnly());
+  EXPECT_TRUE(span->isEnabled());
+  EXPECT_FALSE(widget<QCheckBox>("chkCanard")->isEnabled());
+  EXPECT_FALSE(widget<QComboBox>("cboPanel")->isEnabled());
+  form_.txtSpan.setLocked(false);
+  form_.chkCanard.setLocked(false);
+  EXPECT_FALSE(span->isReadOnly());
+  EXPECT_TRUE(widget<QCheckBox>("chkCanard")->isEnabled());
 }
 
 TEST(RendererTabs, PagesOfAContainerBecomeTabsThatShowAndHide) {
