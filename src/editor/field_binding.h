@@ -8,6 +8,7 @@
 #include <functional>
 #include <limits>
 #include <type_traits>
+#include <utility>
 #include <variant>
 
 #include "air/aircraft.h"
@@ -27,6 +28,9 @@ class DocNumber {
   template <std::size_t N>
   DocNumber(std::array<int32_t, N> air::Aircraft::*array, std::size_t index)
       : field_(Element32{[array, index](air::Aircraft& a) -> int32_t& { return (a.*array)[index]; }}) {}
+  // A number that no member names by itself, or a different one by version: the dynamics module
+  // identifier is `Sect[0].Id` in a WEXO file and `MainHead[0]` in an FS5 file.
+  explicit DocNumber(std::function<int16_t&(air::Aircraft&)> at) : field_(Element16{std::move(at)}) {}
 
   int64_t get(const air::Aircraft& a) const {
     return std::visit([&](const auto& f) -> int64_t { return Ref(const_cast<air::Aircraft&>(a), f); },

@@ -20,6 +20,17 @@
 
 namespace editor {
 
+// A stored text as a box shows it: up to its first zero character.
+inline std::string ShownText(const std::string& stored) {
+  return stored.substr(0, stored.find('\0'));
+}
+// A typed text as a text field stores it: without its trailing space characters, ended by one zero
+// character.
+inline std::string StoredText(std::string typed) {
+  typed.erase(typed.find_last_not_of(' ') + 1);
+  return typed + '\0';
+}
+
 // The parameters of the numeric edit rule: the tested bounds, the bounds the range message shows
 // (where they differ), the document field and the codec that stores a tested number into it, and
 // what runs after a store.

@@ -1,9 +1,12 @@
-// The Reference page: the title copy, the panel-code boxes the panel list writes into, the two other
-// fuel tanks of record 0302, and the boxes of other pages that this page's fill sets (three FS98
-// avionics boxes of the Description page, the FS98 steering box of the General page).
+// The Reference page: the references that tie the dynamics to other files and to the simulator (the
+// visual model and source air file names, the registration, the panel code, the module
+// identifiers), the FS6 configuration options, and the two fuel values of record 0302 whose use is
+// not known. Its fill is the last of the six; it also sets three FS98 avionics boxes of the
+// Description page and the FS98 steering box of the General page.
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "editor/fuel_tanks.h"
 #include "editor/tab_calls.h"
@@ -13,39 +16,116 @@ namespace editor {
 
 class ReferenceTab : public TabPage {
  public:
-  ReferenceTab(EditorContext ctx, ControlRegistry& registry, TabCalls& calls)
-      : TabPage(ctx, registry, "tabReference", "&Reference"), calls_(calls) {
-    titleCopy(txtFileTitle, {0, 0, 1, 4});
-    label(page_, lblPnlCode, "Panel Code:", {1, 0});
-    put(page_, txtPnlCode, {1, 1});
-    put(page_, txtPnlAscii, {1, 2});
-    frame(page_, framUnused, "Unused ?", {2, 0, 1, 4});
-    label(framUnused, lblUnusedNote, "These fuel specs may be related to drop tanks.", {1, 0, 1, 3});
-  }
-  void FillTab5(int srcFormat) {
-    FillRows(srcFormat);
-    if (srcFormat <= air::kVersionWexo) return;  // the avionics panel is hidden then
-    const bool fs98 = srcFormat == air::kVersionFs98;
-    for (CheckField* box : chkOpt0329) {
-      box->setVisible(fs98);
-      if (fs98) box->fill();
-    }
-    if (fs98 && chkOpt1004 != nullptr) chkOpt1004->fill();
-  }
+  ReferenceTab(EditorContext ctx, ControlRegistry& registry, TabCalls& calls);
+
+  // The rows below, in their order.
+  void FillTab5(int srcFormat) { FillRows(srcFormat); }
 
   // After the save of an FS5 aircraft: the air-file-name box shows the name the save gave it.
-  void ShowAirFileName() {}
+  void ShowAirFileName();
 
   // Description chkOpt0329(0) .. (2) and General chkOpt1004, linked by Tabs.
   std::array<CheckField*, 3> chkOpt0329{};
   CheckField* chkOpt1004 = nullptr;
 
   TextBox txtFileTitle{MemberName("txtFileTitle", 5)};
-  Label lblPnlCode{"lblPnlCode"};
-  TextBox txtPnlCode{"txtPnlCode"};
-  TextBox txtPnlAscii{"txtPnlAscii"};
+  Frame framFileNames{"framFileNames"};
+  Frame framIdent{"framIdent"};
+  Frame framConfigOptions{"framConfigOptions"};
   Frame framUnused{"framUnused"};
+  Label lblAIRfileName{"lblAIRfileName"};
+  Label lblSimpleModel{MemberName("lblSimpleID", 6)};
+  Label lblFileMsg{"lblFileMsg"};
+  Label lblPnlCode{"lblPnlCode"};
+  Label lblPanelset{MemberName("lblTab5", 1)};
+  Label lblIDwarning{"lblIDwarning"};
+  Label lblOptNote{"lblOptNote"};
   Label lblUnusedNote{"lblUnusedNote"};
+
+  // "File Names": shown, captioned and filled by the step after them. The .MDL name boxes are
+  // txtComplexID(6), txtSimpleID(6) and txtCrashID(6).
+  TextField txtAIRfileName{
+      *this,
+      "txtAIRfileName",
+      {.at = {&framFileNames, {0, 1}},
+       .caption = "Air File:",
+       .label = &lblAIRfileName,
+       .versions = kByPage,
+       .readOnly = true,
+       .shows = [this] { return ShownText(fs6() ? doc().SourceName : doc().AIRfileName.str()); }}};
+  TextField txtComplexModel{*this, MemberName("txtComplexID", 6),
+                            ModelName(1, "Textured Model:", nullptr, &air::Aircraft::ComplexModel)};
+  TextField txtSimpleModel{*this, MemberName("txtSimpleID", 6),
+                           ModelName(2, "Simple Model:", &lblSimpleModel, &air::Aircraft::SimpleModel,
+                                     &air::Aircraft::Rec1300Text)};
+  TextField txtCrashModel{*this, MemberName("txtCrashID", 6),
+                          ModelName(3, "Crash Model:", nullptr, &air::Aircraft::CrashModel)};
+  FillStep fileNames{*this, [this] { return fillFileNames(); }};
+
+  // "Identification Codes".
+  TextField txtRegNum{*this,
+                      "txtRegNum",
+                      {.at = {&framIdent, {0, 1, 1, 4}},
+                       .caption = "Registration:",
+                       .versions = kNotWexo,
+                       .shows = [this] { return ShownText(fs6() ? doc().RegNum : doc().Fs5RegNum.str()); },
+                       .rule = [this](const std::string& t) { regNumChanged(t); }}};
+  FillStep panelsetLabel{*this, [this] { return fillPanelsetLabel(); }};
+  NumberField txtPnlCode{
+      *this,
+      "txtPnlCode",
+      {.at = {&framIdent, {1, 1}},
+       .caption = "Panel Code:",
+       .label = &lblPnlCode,
+       .field = &air::Aircraft::PnlCode,
+       .range = {48, 72},
+       .forms = {{.versions = kWexo, .field = &air::Aircraft::PnlIndex, .range = Range{0, 8}}},
+       .role = Role::kPlain,
+       .store = [this](double x) { pnlCodeChanged(x); }}};
+  TextField txtPnlAscii{*this,
+                        "txtPnlAscii",
+                        {.at = {&framIdent, {1, 3}},
+                         .caption = "=",
+                         .unitLabel = &lblPanelset,
+                         .versions = kNotWexo,
+                         .readOnly = true,
+                         .align = Align::kCenter,
+                         .shows = [this] { return CharacterOf(doc().PnlCode); }}};
+  // The five identification numbers: shown and filled by the step after them.
+  NumberField txtComplexModID{*this, MemberName("txtComplexID", 5),
+                              ModuleId(2, "Complex ModID:", DocNumber(&air::Aircraft::ComplexID))};
+  NumberField txtSimpleModID{*this, MemberName("txtSimpleID", 5),
+                             ModuleId(3, "Simple ModID:", DocNumber(&air::Aircraft::SimpleID))};
+  NumberField txtCrashModID{*this, MemberName("txtCrashID", 5),
+                            ModuleId(4, "Crash ModID:", DocNumber(&air::Aircraft::CrashID))};
+  NumberField txtDynModID{*this, "txtDynModID", ModuleId(5, "Dynamics ModID:", DynamicsModuleId())};
+  NumberField txtPerfModID{*this, "txtPerfModID", ModuleId(6, "PerfSpecs ModID:", PerfSpecsModuleId())};
+  FillStep identification{*this, [this] { return fillIdentification(); }};
+
+  // "FS6.x Config Options".
+  FillStep configPanel{*this, [this] {
+                         framConfigOptions.setVisible(ctx_.doc.Version >= air::kVersionFs95);
+                         return true;
+                       }};
+  CheckField chkOpt0105{*this, "chkOpt0105", Option({0, 0}, "Option 0105:", &air::Aircraft::Opt0105, kFs98)};
+  CheckField chkOpt0319{*this, "chkOpt0319", Option({1, 0}, "Option 0319:", &air::Aircraft::Opt0319, kFs6)};
+  CheckField chkOpt0322{*this, "chkOpt0322", Option({2, 0}, "Option 0322:", &air::Aircraft::Opt0322, kFs6)};
+  CheckField chkOpt0323{*this, "chkOpt0323", Option({3, 0}, "Carb Heat:", &air::Aircraft::Opt0323, kFs98)};
+  CheckField chkOpt0324{*this, "chkOpt0324", Option({4, 0}, "Pitot Heat:", &air::Aircraft::Opt0324, kFs98)};
+  // Display-only.
+  CheckField chkOpt0325{*this, "chkOpt0325", Option({5, 0}, "Option 0325a:", &air::Aircraft::Opt0325, kFs98)};
+  CheckField chkOpt0331{*this, "chkOpt0331", Option({6, 0}, "Option 0331:", &air::Aircraft::Opt0331, kFs6)};
+  ControlGroup<CheckField, 2> chkOpt0333{"chkOpt0333", [this](std::size_t i, std::string name) {
+                                           return CheckField(*this, std::move(name), Opt0333Box(i));
+                                         }};
+  CheckField chkOpt0338{*this, "chkOpt0338", Option({2, 1}, "Option 0338:", &air::Aircraft::Opt0338, kFs98)};
+  ControlGroup<CheckField, 2> chkOpt0339{"chkOpt0339", [this](std::size_t i, std::string name) {
+                                           return CheckField(*this, std::move(name), Opt0339Box(i));
+                                         }};
+  CheckField chkOpt0340{*this, MemberName("chkOpt0340", 0),
+                        Option({5, 1}, "Option 0340a:", {&air::Aircraft::Opt0340, 0}, kFs98)};
+  CheckField chkOpt0344{*this, "chkOpt0344", Option({6, 1}, "Option 0344:", &air::Aircraft::Opt0344, kFs98)};
+  FillStep otherPagesOptions{*this, [this] { return fillOtherPagesOptions(); }};
 
   // "Unused ?": no WEXO file has these tanks.
   FillStep unusedPanel{*this, [this] {
@@ -56,16 +136,30 @@ class ReferenceTab : public TabPage {
   NumberField txtTankCapOther2{*this, MemberName("txtTankCap", 5), OtherTank(1)};
 
  private:
-  // Boxes 4 and 5 of the tank capacity rule, as plain signed numbers.
-  NumberSpec OtherTank(std::size_t i) {
-    return {.at = {&framUnused, {0, 1 + static_cast<int>(i)}},
-            .caption = i == 0 ? "Rec0302 - Fuel:" : "",
-            .field = {&air::Aircraft::TankCapOther, i},
-            .range = kAnyNumber,
-            .versions = kNotWexo,
-            .role = Role::kPlain,
-            .store = [this, i](double x) { StoreTankCapacity(ctx_, calls_, 4 + i, x); }};
-  }
+  air::Aircraft& doc() { return ctx_.doc; }
+  bool fs6() const { return ctx_.doc.Version > air::kVersionWexo; }
+  // The character whose code is a panel code; none for a number that is no character code.
+  static std::string CharacterOf(int code);
+  // The module identifiers that are one field in a WEXO file and another in an FS5 file.
+  static DocNumber DynamicsModuleId();
+  static DocNumber PerfSpecsModuleId();
+
+  // A .MDL name box; an FS98 file may keep another text in its place.
+  TextSpec ModelName(int row, std::string caption, Label* label, std::string air::Aircraft::*field,
+                     std::string air::Aircraft::*fs98Field = nullptr);
+  NumberSpec ModuleId(int row, std::string caption, DocNumber field);
+  CheckSpec Option(Cell cell, std::string caption, DocNumber field, Versions versions);
+  CheckSpec Opt0333Box(std::size_t i);
+  CheckSpec Opt0339Box(std::size_t i);
+  NumberSpec OtherTank(std::size_t i);
+
+  void layOut();
+  bool fillFileNames();
+  bool fillPanelsetLabel();
+  bool fillIdentification();
+  bool fillOtherPagesOptions();
+  void regNumChanged(const std::string& text);
+  void pnlCodeChanged(double x);
 
   TabCalls& calls_;
 };

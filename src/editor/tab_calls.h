@@ -25,6 +25,10 @@ class TabCalls {
   virtual void EnableGearBoxes(bool enabled) = 0;
   // The Miscellaneous page's induced-drag factor box gets `text`, as a user's change would.
   virtual void ShowInducedDragFactor(const std::string& text) = 0;
+  // The Description page's panel list chooses `row`, as a user's choice would. A row the list does
+  // not have (an FS5 panel code above 56) leaves the list without a choice and the panel type
+  // empty, and runs no rule.
+  virtual void ChoosePanelRow(int row) = 0;
 };
 
 }  // namespace editor

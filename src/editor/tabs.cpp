@@ -62,4 +62,16 @@ void Tabs::FillTab(Tab tab, int srcFormat) {
   }
 }
 
+void Tabs::ChoosePanelRow(int row) {
+  ComboBox& list = description_.cboPnlName;
+  if (row >= 0 && row < static_cast<int>(list.items().size())) {
+    list.setListIndex(row);
+    return;
+  }
+  // Its rule would store the code of row -1.
+  list.setListIndex(-1);
+  list.setText("");
+  description_.txtPanelName.setText("");
+}
+
 }  // namespace editor

@@ -56,6 +56,7 @@ class Tabs : private TabCalls {
   std::string FuelWeightText() override { return general_.txtFuelTWeight.text(); }
   void EnableGearBoxes(bool enabled) override { airframe_.EnableGearBoxes(enabled); }
   void ShowInducedDragFactor(const std::string& text) override { misc_.ShowInducedDragFactor(text); }
+  void ChoosePanelRow(int row) override;
 
   EditorContext ctx_;
   ControlRegistry registry_;
