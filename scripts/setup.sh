@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev
           libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core qt6-svg-dev
-          desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils man-db dpkg-dev)
+          desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils man-db dpkg-dev
+          clang libclang-rt-dev)  # clang and its libFuzzer build the fuzz targets (scripts/fuzz.sh)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -239,8 +239,9 @@ struct Rec1003 {
   }
 };
 
-// The gear option index (GearType over 256), written as the unsigned quantity of its 16-bit word.
-constexpr codec::UnsignedWidened<codec::Divided> kGearIndex{{256}};
+// The gear option index (GearType over 256). A negative index is written as it is, the only cell that
+// reads back as it (its unsigned word would read as the largest type).
+constexpr codec::Divided kGearIndex{256};
 
 struct Rec1004 {
   template <class Io>

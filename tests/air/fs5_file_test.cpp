@@ -228,7 +228,10 @@ TEST_F(Fs5Test, TheMachLimitIsConvertedBothWaysAndSaturatesBeyondTheWord) {
       {0, 0, 0},
       {10586, 32766, 10586},  // the largest that converts back
       {20000, 32767, 10586},  // 61904.6 does not fit the word: held at 32767
-      {-1, 65533, 21173},     // -3 taken as unsigned
+      // Negative speeds read as values above 32767, and are written back as they were.
+      {-1, 65533, -1},  // -3 taken as unsigned
+      {-10586, 32770, -10586},
+      {-21083, 32768, -10587},  // -65256 held at -32768
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.knots);
@@ -239,9 +242,16 @@ TEST_F(Fs5Test, TheMachLimitIsConvertedBothWaysAndSaturatesBeyondTheWord) {
     Write();
     EXPECT_EQ(doc().Fs5Mmo, c.knotsWritten);
   }
-  doc().MMO = 1 << 30;
-  Write();
-  EXPECT_EQ(doc().Fs5Mmo, 32767);
+  // Values no speed reads as are written as one that reads as nearly as the word allows, and that
+  // a second save writes again.
+  for (int32_t mmo : {1 << 30, 65535, 32768, -5, -(1 << 30)}) {
+    SCOPED_TRACE(mmo);
+    ASSERT_EQ(Read(Fs5Fixture(51, 48)), 0);
+    doc().MMO = mmo;
+    const Bytes once = Write();
+    ASSERT_EQ(Read(once), 0);
+    EXPECT_EQ(Write(), once);
+  }
 }
 
 TEST_F(Fs5Test, WingAspectAndFuelTotals) {

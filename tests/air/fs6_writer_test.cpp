@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <vector>
 
@@ -224,6 +225,23 @@ TEST(Fs6Writer, FlapAndSpoilerDragLoseNothingOnRepeatedSaves) {
   EXPECT_EQ(element(file, 9), 183);
   EXPECT_EQ(element(file, 11), 100);
   EXPECT_EQ(ReadBack(file).CdSpoiler, 105);
+}
+
+TEST(Fs6Writer, EveryGearCellIsWrittenAsOneThatReadsTheSame) {
+  for (int32_t cell : {1, 200, -1, std::numeric_limits<int32_t>::min()}) {
+    Aircraft a = ReadBack(TypicalFs98().record(0x1004, Payload(80).i32(0, cell)).bytes());
+    std::vector<uint8_t> once = WriteFs6Records(a);
+    Aircraft b = ReadBack(once);
+    EXPECT_EQ(b.GearType, a.GearType) << cell;
+    EXPECT_EQ(WriteFs6Records(b), once) << cell;
+  }
+  // A negative gear type in record 1000 reaches record 1004, which is read after it, unchanged.
+  Aircraft a = ReadBack(TypicalFs98().bytes());
+  a.GearType = -256;
+  const std::vector<uint8_t> edited = WriteFs6Records(a);
+  Aircraft b = ReadBack(edited);
+  EXPECT_EQ(b.GearType, -256);
+  EXPECT_EQ(WriteFs6Records(b), edited);
 }
 
 TEST(Fs6Writer, AnFs98FileReadPartlyInTheFs95FormKeepsItsTables) {

@@ -1,0 +1,93 @@
+#include "fuzz_checks.h"
+
+#include <memory>
+#include <sstream>
+#include <vector>
+
+#include "air/session.h"
+#include "app/frm_kelvaro.h"
+#include "app/headless_host.h"
+#include "app/json_dump.h"
+
+namespace fuzz {
+namespace {
+
+constexpr const char* kTitle = "fuzz.air";
+
+// One window model for the whole run, as --check keeps one for a list of files: each file starts
+// from a fresh document and program state.
+app::frmKelvaro& Window() {
+  static app::HeadlessHost host{app::Locale{}};
+  static const auto form = std::make_unique<app::frmKelvaro>(host);
+  return *form;
+}
+
+air::OpenResult Open(std::span<const uint8_t> bytes) {
+  app::frmKelvaro& form = Window();
+  form.doc() = air::Aircraft{};
+  form.state() = air::ProgramState{};
+  return form.session().OpenAirImage({bytes.begin(), bytes.end()}, {kTitle, kTitle});
+}
+
+bool StartsWith(const std::string& text, const std::string& start) {
+  return text.compare(0, start.size(), start) == 0;
+}
+
+// The first offset at which two files differ, for a report.
+std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+  std::size_t i = 0;
+  while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+  return "at byte " + std::to_string(i) + " of " + std::to_string(a.size()) + " and " +
+         std::to_string(b.size());
+}
+
+}  // namespace
+
+std::string CheckOpenFlow(std::span<const uint8_t> bytes) {
+  const air::OpenResult result = Open(bytes);
+  if (result.outcome == air::OpenOutcome::kOpened) {
+    std::ostringstream json;
+    app::DumpJson(Window().doc(), json);
+    return json.str().empty() ? "the dump of an opened file is empty" : "";
+  }
+  if (result.outcome != air::OpenOutcome::kRefused)
+    return "an image in memory was neither opened nor refused";
+  for (const char* start :
+       {"Error 999. ", "Error 99. ", "Error 98. ", "Record Error #", "Data Error: Panel Code  "})
+    if (StartsWith(result.message, start)) return "";
+  return "a refusal of no known form: " + result.message;
+}
+
+std::string CheckRoundTrip(std::span<const uint8_t> bytes) {
+  if (Open(bytes).outcome != air::OpenOutcome::kOpened) return "";
+  app::frmKelvaro& form = Window();
+  const air::Aircraft opened = form.doc();
+  air::FileImage image;
+  std::string problem;
+  if (!form.session().WriteImage(kTitle, image, problem)) {
+    // A document the layout cannot hold is not written; the problem names its field.
+    return StartsWith(problem, "A value ") ? "a problem that names no field: " + problem : "";
+  }
+  const std::vector<uint8_t> first = image.flat();
+  if (first.size() != image.size()) return "the image's parts do not add up to its size";
+
+  const air::OpenResult again = Open(first);
+  if (again.outcome != air::OpenOutcome::kOpened) return "the written file is refused: " + again.message;
+  air::FileImage secondImage;
+  if (!form.session().WriteImage(kTitle, secondImage, problem))
+    return "the written file cannot be written again: " + problem;
+  const std::vector<uint8_t> second = secondImage.flat();
+  if (second == first || !ForcedDifference(opened).empty()) return "";
+  return "the second write differs from the first " + FirstDifference(first, second);
+}
+
+std::string ForcedDifference(const air::Aircraft& first) {
+  // The writer puts record 0302 (whose layout follows the version) before most of the records that make
+  // a file FS98, and the reader takes a record in the form of the version known when it reaches it.
+  if (first.Version == air::kVersionFs98 && !first.Has0104 && !first.Has1300 && !first.Has0105)
+    return "FS98 file without record 0104, 1300 or 0105: the rewritten file is read in the FS95 form up to "
+           "its first FS98 record";
+  return "";
+}
+
+}  // namespace fuzz

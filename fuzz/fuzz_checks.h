@@ -1,0 +1,27 @@
+// What the fuzz targets hold the program to, for any bytes at all. Each check gives "" when the
+// program behaves, or what it did wrong; the libFuzzer targets stop on it, and the regression test
+// replays every input that ever failed.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "air/aircraft.h"
+
+namespace fuzz {
+
+// The open flow as the window runs it at start-up (detection, header, reader, panel checks, the six
+// fills with editing disabled) and, for a file that opens, the document dump: the verdict is one of the
+// open flow's own messages.
+std::string CheckOpenFlow(std::span<const uint8_t> bytes);
+
+// Open, write, open the written file, write again, as --resave twice: a file that opens and that its
+// layout can hold is written as a file that opens again, and the second write equals the first unless
+// the format itself forces a difference (ForcedDifference).
+std::string CheckRoundTrip(std::span<const uint8_t> bytes);
+
+// Why the format itself makes a second write of this document differ from the first, or "".
+std::string ForcedDifference(const air::Aircraft& first);
+
+}  // namespace fuzz
