@@ -30,11 +30,7 @@ bool Named(const char* variable) {
 // Qt ends the program with an abort when its window system cannot be reached. While the application
 // object is made, such an end becomes the line above and exit status 1; the messages before it are
 // held back and given out as usual once the window system is there.
-struct HeldMessage {
-  QtMsgType type;
-  QString text;
-};
-std::vector<HeldMessage> heldMessages;
+std::vector<QString> heldMessages;
 QtMessageHandler previousHandler = nullptr;
 
 void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -42,12 +38,12 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
     std::fputs(kNoDisplay, stderr);
     std::_Exit(1);
   }
-  heldMessages.push_back({type, qFormatLogMessage(type, context, text)});
+  heldMessages.push_back(qFormatLogMessage(type, context, text));
 }
 
 void GiveOutHeldMessages() {
   qInstallMessageHandler(previousHandler);
-  for (const HeldMessage& m : heldMessages) std::fprintf(stderr, "%s\n", m.text.toLocal8Bit().constData());
+  for (const QString& m : heldMessages) std::fprintf(stderr, "%s\n", m.toLocal8Bit().constData());
   heldMessages.clear();
 }
 

@@ -126,6 +126,27 @@ TEST_F(SaveFlow, AFailedWriteKeepsTheOldFileAndTheState) {
   EXPECT_EQ(host.shown.back().text, "Changes not saved !");
 }
 
+TEST_F(SaveFlow, ALinkIsAskedAboutAndWhereItPointsIsWritten) {
+  const fs::path target = dir_.path() / "target.air";
+  std::ofstream(target) << "old";
+  const std::vector<uint8_t> saved = WriteFs6Records(session.doc);
+  // First a link to a file, then one that points nowhere.
+  for (const char* name : {"link.air", "dangling.air"}) {
+    fs::create_symlink(target.filename(), dir_.path() / name);
+    host.shown.clear();
+    Answer(dir_.path() / name);
+    host.questionAnswers.push_back(6);
+    session.SaveAirFile();
+    ASSERT_EQ(host.shown.size(), 2u) << name;
+    EXPECT_EQ(host.shown[0].title, "Kelvaro") << name << ": no question";
+    EXPECT_EQ(host.shown[1].text, "Modified .AIR file saved as " + std::string(name) + " !!");
+    EXPECT_TRUE(fs::is_symlink(dir_.path() / name));
+    EXPECT_EQ(Contents(target), std::string(saved.begin(), saved.end()));
+    fs::remove(dir_.path() / name);
+    fs::remove(target);
+  }
+}
+
 TEST_F(SaveFlow, NothingIsWrittenAfterARefusedFile) {
   const fs::path bad = dir_.path() / "bad.air";
   std::ofstream(bad) << "not an aircraft";
