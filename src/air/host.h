@@ -16,6 +16,7 @@ struct FileDialog {
   std::string filter;      // "Description (*.ext)|*.ext|..." pairs
   std::string presetName;  // save dialogs: the name proposed
   std::string defaultExt;  // save dialogs: added to a name typed without extension, e.g. "air"
+  int filterIndex = 1;     // the filter selected at first, counted from 1
 };
 
 class Host {

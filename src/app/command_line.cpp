@@ -28,6 +28,9 @@ constexpr const char* kUsage =
     "                                   row number from 0; options and buttons are clicked (NAME=);\n"
     "                                   NAME:dblclick double-clicks a label, text box or frame,\n"
     "                                   NAME:click clicks a text box that shows a note when clicked\n"
+    "                                   cmdSecondary= opens the record 1100 window, whose controls\n"
+    "                                   then take the changes (txt1100(2)=5000 txtWingLift=40000)\n"
+    "                                   until cmdBack= closes it; the main window takes none meanwhile\n"
     "  kelvaro98 --help | --version\n"
     "Exit status: 0 success, 1 a file was refused or not written, 2 a usage error.\n";
 

@@ -33,6 +33,7 @@ frmKelvaro::frmKelvaro(air::Host& host)
   BuildTitleScreen();
   BuildCommands();
   BuildGroups();
+  BuildCalc();
 }
 
 void frmKelvaro::BuildGroups() {
@@ -53,6 +54,37 @@ void frmKelvaro::BuildGroups() {
                 "Click here to edit Template Scalars");
   cmdShowLocn.setCaption("Show Locations");
   cmdHideLocn.setCaption("Hide Locations");
+}
+
+void frmKelvaro::BuildCalc() {
+  for (const auto& [name, control] : calc_.controls().all()) registry_.add(*control);
+  cmdSecondary.onClick = [this] { ShowCalc(); };
+  calc_.cmdBack.onClick = [this] { CloseCalc(); };
+  calc_.form().onCloseRequest = [this] { CloseCalc(); };
+  calc_.cmdExitC.onClick = [this] {
+    CloseCalc();
+    ExitProgram();
+  };
+  calc_.cmdHelpC.onClick = [this] {
+    if (onCalcHelp) onCalcHelp();
+  };
+  calc_.cmdRecalcS.onClick = [this] {
+    if (onCalcRecalc) onCalcRecalc();
+  };
+}
+
+void frmKelvaro::ShowCalc() {
+  // Its first use creates it, which fills it; every later showing fills it again.
+  if (calc_.loaded())
+    calc_.FillCalcValues();
+  else
+    calc_.Load();
+  modals_.Open(calc_.form());
+}
+
+void frmKelvaro::CloseCalc() {
+  modals_.Close(calc_.form());
+  calc_.Unload();
 }
 
 frmKelvaro::~frmKelvaro() = default;
@@ -163,18 +195,19 @@ void frmKelvaro::OpenAirFile() {
   // After a cancelled or refused open the pages still show a file but store nothing: their inputs
   // take nothing until an open succeeds.
   const bool locked = !state().EditingEnabled;
-  for (const auto& [name, control] : tabs_.registry().all()) {
-    switch (control->kind()) {
-      case ControlKind::kTextBox:
-      case ControlKind::kCheckBox:
-      case ControlKind::kOptionButton:
-      case ControlKind::kComboBox:
-        control->setLocked(locked);
-        break;
-      default:
-        break;
+  for (const editor::ControlRegistry* controls : {&tabs_.registry(), &calc_.controls()})
+    for (const auto& [name, control] : controls->all()) {
+      switch (control->kind()) {
+        case ControlKind::kTextBox:
+        case ControlKind::kCheckBox:
+        case ControlKind::kOptionButton:
+        case ControlKind::kComboBox:
+          control->setLocked(locked);
+          break;
+        default:
+          break;
+      }
     }
-  }
 }
 
 void frmKelvaro::SaveAirFile() {

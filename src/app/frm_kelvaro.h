@@ -14,6 +14,7 @@
 #include "editor/controls.h"
 #include "editor/modal_forms.h"
 #include "editor/tabs.h"
+#include "recalc/frm_calc.h"
 
 namespace app {
 
@@ -49,6 +50,8 @@ class frmKelvaro : public air::FlowFrontend {
   editor::Tabs& tabs() { return tabs_; }
   // The secondary windows open over this one.
   editor::ModalForms& modals() { return modals_; }
+  // The record 1100 window.
+  recalc::frmCalc& calc() { return calc_; }
   // How the last open attempt ended.
   const air::OpenResult& lastOpen() const { return lastOpen_; }
 
@@ -76,6 +79,9 @@ class frmKelvaro : public air::FlowFrontend {
 
   // The window front end leaves the program here (closing every window).
   std::function<void()> onExit;
+  // What the record 1100 window's Help and Recalc buttons do.
+  std::function<void()> onCalcHelp;
+  std::function<void()> onCalcRecalc;
 
   // The flows' calls up into the window.
   void FillTab(int tab, int srcFormat) override;
@@ -114,10 +120,15 @@ class frmKelvaro : public air::FlowFrontend {
   void BuildTitleScreen();
   void BuildCommands();
   void BuildGroups();
+  void BuildCalc();
+  // The record 1100 window shown by the Miscellaneous page's button, and closed by its Back.
+  void ShowCalc();
+  void CloseCalc();
   editor::Control* Find(const std::string& name) const;
 
   air::AirSession session_;
   editor::Tabs tabs_;
+  recalc::frmCalc calc_{tabs_.context()};
   editor::ControlRegistry registry_;
   PanelGroups groups_{registry_, session_.doc.Version};
   editor::ModalForms modals_;

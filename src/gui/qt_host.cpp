@@ -106,7 +106,8 @@ std::optional<air::ChosenFile> QtHost::Choose(const air::FileDialog& dialog, boo
   fd.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   const QStringList filters = NameFilters(dialog.filter);
   fd.setNameFilters(filters);
-  if (!filters.isEmpty()) fd.selectNameFilter(filters.front());
+  if (!filters.isEmpty())
+    fd.selectNameFilter(filters.at(std::clamp<qsizetype>(dialog.filterIndex - 1, 0, filters.size() - 1)));
   QString ext = FromAnsi(dialog.defaultExt);
   if (ext.startsWith('.')) ext.remove(0, 1);
   if (!ext.isEmpty()) fd.setDefaultSuffix(ext);

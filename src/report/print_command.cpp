@@ -1,0 +1,150 @@
+#include "report/print_command.h"
+
+#include <filesystem>
+#include <span>
+#include <system_error>
+
+#include "air/file_io.h"
+#include "air/messages.h"
+#include "report/report.h"
+
+namespace report {
+namespace {
+
+std::string LowerAscii(std::string text) {
+  for (char& c : text)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return text;
+}
+
+// The report's internal errors, as the error box shows them before its request to report them.
+constexpr const char* kNoVersionText =
+    "Error 995. There was an internal error in Kelvaro !!  File could not be saved.";
+
+std::string MissingBoxesText(const Report& report) {
+  std::string names;
+  for (const std::string& n : report.missing()) names += (names.empty() ? "" : ", ") + n;
+  return "Error 995. There was an internal error in Kelvaro !!  The report reads boxes the windows do not "
+         "have: " +
+         names + ".";
+}
+
+// A number as the failure message shows it: a space where a minus would be.
+std::string Signed(int n) {
+  return (n < 0 ? "" : " ") + std::to_string(n);
+}
+
+}  // namespace
+
+std::string ProposedReportName(const std::string& airFileTitle) {
+  const std::size_t air = LowerAscii(airFileTitle).find(".air");
+  if (air != std::string::npos) return airFileTitle.substr(0, air);
+  const std::size_t dot = airFileTitle.rfind('.');
+  return dot == std::string::npos || dot == 0 ? airFileTitle : airFileTitle.substr(0, dot);
+}
+
+bool IsAircraftFile(const std::string& path, const std::string& airFilePath) {
+  if (airFilePath.empty()) return false;
+  std::error_code ec;
+  return std::filesystem::equivalent(path, airFilePath, ec) && !ec;
+}
+
+PrintCommand::PrintCommand(air::AirSession& session, const editor::ControlRegistry& boxes,
+                           std::function<void()> fillSecondary)
+    : session_(session), boxes_(boxes), fillSecondary_(std::move(fillSecondary)) {}
+
+void PrintCommand::Print() {
+  air::ProgramState& ps = session_.state;
+  if (fillSecondary_) fillSecondary_();
+  if (WriteReportFile()) {
+    ps.MessageText = ps.AirFileTitle + " parameters printed to text file: " + state.ReportTitle + " !!";
+    air::ShowStatus(session_.host(), ps.MessageText);
+  } else {
+    ps.MessageText = kNotSaved;
+    air::ShowWarning(session_.host(), ps.MessageText);
+  }
+}
+
+bool PrintCommand::WriteReportFile() {
+  air::Host& host = session_.host();
+  air::ProgramState& ps = session_.state;
+  if (!ps.FileLoaded) {
+    // After a refused open the pages show one file and the document holds parts of another.
+    ps.MessageText = "No .AIR file is open.";
+    air::ShowWarning(host, ps.MessageText);
+    return false;
+  }
+  Report report(session_.doc, ps, boxes_, host);
+  if (!report.missing().empty()) {
+    ps.MessageText = MissingBoxesText(report);
+    air::ShowErrorReport(host, ps.MessageText);
+    return false;
+  }
+
+  // The dialog's stages, as the failure message traces them.
+  int stage = 1;
+  air::FileDialog dialog;
+  dialog.presetName = ProposedReportName(ps.AirFileTitle);
+  stage = 2;
+  dialog.filter = kReportFilter;
+  stage = 3;
+  dialog.filterIndex = 1;
+  stage = 4;
+  dialog.defaultExt = "txt";
+  stage = 5;
+  const std::optional<air::ChosenFile> chosen = host.ChooseSaveFile(dialog);
+  if (!chosen) {
+    const std::string br(1, air::kBreak);
+    ps.MessageText = "FilePrintAs Error: " + Signed(state.ReportFileNo) + br + br +
+                     "FileTitle: " + ps.AirFileTitle + br + "FileName: " + dialog.presetName + br +
+                     "Trace: " + Signed(stage) + br;
+    air::ShowStatus(host, ps.MessageText);
+    return false;
+  }
+
+  if (IsAircraftFile(chosen->path, ps.AirFilePath)) {
+    ps.MessageText =
+        "The report would replace the open aircraft file " + chosen->path + ".  Choose another name.";
+    air::ShowWarning(host, ps.MessageText);
+    return false;
+  }
+  // The old report is replaced only once the new one is complete, and only a file the user agreed
+  // to replace: one that appears after the question stays.
+  const bool exists = air::FileExists(chosen->path);
+  if (exists && !air::ConfirmOverwrite(host, chosen->path)) return false;
+
+  state.ReportFileNo = 1;
+  state.ReportTitle = chosen->title;
+  state.ReportPath = chosen->path;
+  std::string bytes;
+  if (!report.Write(bytes)) {
+    ps.MessageText = kNoVersionText;
+    air::ShowErrorReport(host, ps.MessageText);
+    return false;
+  }
+  std::string reason;
+  const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (!air::ReplaceFile(state.ReportPath, data, reason,
+                        exists ? air::Overwrite::kReplace : air::Overwrite::kRefuse)) {
+    ps.MessageText = "The report could not be written to " + state.ReportPath + ": " + reason + ".";
+    air::ShowErrorReport(host, ps.MessageText);
+    return false;
+  }
+  return true;
+}
+
+bool PrintCommand::MakeReport(std::string& bytes, std::string& problem) {
+  if (fillSecondary_) fillSecondary_();
+  Report report(session_.doc, session_.state, boxes_, session_.host());
+  if (!report.missing().empty()) {
+    problem = MissingBoxesText(report);
+    return false;
+  }
+  if (!report.Write(bytes)) {
+    problem = kNoVersionText;
+    return false;
+  }
+  return true;
+}
+
+}  // namespace report

@@ -1,0 +1,225 @@
+#include "report/report.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "editor/modal_forms.h"
+#include "editor/number_format.h"
+#include "report/value_text.h"
+
+namespace report {
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+// The bodies in the order of their version families.
+constexpr Body (*const kBodies[])() = {&Fs5Body, &WexoBody, &Fs6Body};
+
+// The header's simulator version.
+constexpr Leaf kSimVer = Box("txtSimVer");
+
+template <class Visit>
+void ForEachLeaf(Visit&& visit) {
+  visit(kSimVer);
+  for (const auto body : kBodies)
+    for (const Section& section : body())
+      for (const Row& row : section.rows) {
+        visit(row.value.then);
+        visit(row.value.otherwise);
+      }
+}
+
+bool NamesABox(const Leaf& leaf) {
+  return leaf.source == Source::kBox || leaf.source == Source::kCalcBox || leaf.source == Source::kBoxLines;
+}
+
+// The name of member `i` of the boxes a leaf names, as the registry knows it.
+std::string MemberOf(const Leaf& leaf, std::size_t i) {
+  return leaf.source == Source::kBoxLines ? editor::MemberName(leaf.text, i) : std::string(leaf.text);
+}
+
+std::string LayoutName(const Leaf& leaf, std::size_t i) {
+  return (leaf.source == Source::kCalcBox ? std::string(kCalcForm) + "." : std::string()) + MemberOf(leaf, i);
+}
+
+std::size_t Members(const Leaf& leaf) {
+  return leaf.source == Source::kBoxLines ? leaf.entries : 1;
+}
+
+// `n` with at least `width` digits.
+std::string Digits(long n, int width) {
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%0*ld", width, n);
+  return buf;
+}
+
+}  // namespace
+
+Report::Report(const air::Aircraft& doc, const air::ProgramState& state, const editor::ControlRegistry& boxes,
+               air::Host& host)
+    : doc_(doc), state_(state), registry_(boxes), host_(host) {
+  std::set<std::string> missing;
+  ForEachLeaf([&](const Leaf& leaf) {
+    if (!NamesABox(leaf)) return;
+    for (std::size_t i = 0; i < Members(leaf); ++i) {
+      const editor::Control* c = registry_.find(MemberOf(leaf, i));
+      const bool onCalc = c != nullptr && editor::FormOf(*c).name() == kCalcForm;
+      if (c == nullptr || c->kind() != editor::ControlKind::kTextBox ||
+          onCalc != (leaf.source == Source::kCalcBox)) {
+        missing.insert(LayoutName(leaf, i));
+        continue;
+      }
+      boxes_[{leaf.text, i}] = static_cast<const editor::TextBox*>(c);
+    }
+  });
+  missing_.assign(missing.begin(), missing.end());
+}
+
+std::vector<std::string> Report::BoxNames() {
+  std::set<std::string> names;
+  ForEachLeaf([&](const Leaf& leaf) {
+    if (!NamesABox(leaf)) return;
+    for (std::size_t i = 0; i < Members(leaf); ++i) names.insert(LayoutName(leaf, i));
+  });
+  return {names.begin(), names.end()};
+}
+
+bool Report::Write(std::string& out) {
+  out.clear();
+  if (doc_.Version == air::kVersionUnknown || !missing_.empty()) return false;
+  out_ = &out;
+  title_ = UpperCase1252(ReportName(state_.AirFileTitle));
+  decimal_ = host_.DecimalSeparator();
+  if (doc_.Version < air::kVersionWexo)
+    WriteFs5Report();
+  else if (doc_.Version == air::kVersionWexo)
+    WriteWexoReport();
+  else
+    WriteFs6Report();
+  out_ = nullptr;
+  return true;
+}
+
+void Report::WriteReportLine(std::string_view text) {
+  *out_ += text;
+  *out_ += kCrLf;
+}
+
+void Report::WriteReportField(std::string_view code, std::string_view label, std::string_view value) {
+  std::string& out = *out_;
+  out += '\t';
+  out += code;
+  out += '\t';
+  out += label;
+  out += '\t';
+  AppendWithLineEnds(out, value);
+  out += kCrLf;
+}
+
+void Report::WriteReportHeader() {
+  WriteReportLine("Printed by Kelvaro98 Version 1.3.0c  on " + host_.LongDate() + " at " + host_.LongTime());
+  WriteReportLine(std::string(78, '='));
+  WriteReportLine(" ");
+  // Split at the TABs, these read like field lines without a code.
+  WriteReportLine("\t\tModel File: \t" + title_);
+  WriteReportLine("\t\tFS Version: \t" + boxes_.at({kSimVer.text, 0})->text());
+  WriteReportLine(" ");
+}
+
+void Report::WriteBody(Body body) {
+  WriteReportHeader();
+  for (const Section& section : body) {
+    if (!section.written.holds(doc_)) continue;
+    WriteReportLine(section.title);
+    for (const Row& row : section.rows)
+      if (row.written.holds(doc_)) WriteRow(row);
+  }
+  WriteReportLine("End of " + title_ + " file.");
+}
+
+void Report::WriteRow(const Row& row) {
+  std::string code, label;
+  switch (row.kind) {
+    case RowKind::kLine:
+      WriteReportField(row.code, row.label, ValueText(row.value));
+      break;
+    case RowKind::kRun:
+      for (int e = 0; e < row.count; ++e) {
+        code = row.code + Digits(e + 1, 2);
+        label = row.label + Digits(e + row.first, 2) + ": ";
+        WriteReportField(code, label, ValueText(row.value, static_cast<std::size_t>(e)));
+      }
+      break;
+    case RowKind::kGrid:
+      for (int r = 0; r < 9; ++r)
+        for (int e = 0; e < 9; ++e) {
+          code = row.code + Digits(9 * r + e + 1, 3);
+          label = row.label + Digits(row.first + r, 2) + "-" + Digits(e, 2) + ": ";
+          WriteReportField(code, label, ValueText(row.value, static_cast<std::size_t>(9 * r + e)));
+        }
+      break;
+    case RowKind::kQuads: {
+      static constexpr const char* kColumns[] = {"val1 ", "val2 ", "flag1", "flag2"};
+      for (int n = 1; n <= row.count; ++n)
+        for (int c = 0; c < 4; ++c) {
+          code = row.code + Digits(n, 2) + static_cast<char>('a' + c);
+          label = std::string("? ") + kColumns[c] + ": ";
+          WriteReportField(code, label, ValueText(row.value, static_cast<std::size_t>(4 * (n - 1) + c)));
+        }
+      break;
+    }
+  }
+}
+
+const std::string& Report::ValueText(const Value& value, std::size_t entry) {
+  value_.clear();
+  AppendLeaf(value.when.holds(doc_) ? value.then : value.otherwise, entry);
+  return value_;
+}
+
+void Report::AppendLeaf(const Leaf& leaf, std::size_t entry) {
+  const auto number = [&] { return leaf.number(doc_, leaf.index + entry); };
+  switch (leaf.source) {
+    case Source::kFixed:
+      value_ += leaf.text;
+      break;
+    case Source::kBox:
+    case Source::kCalcBox:
+      value_ += boxes_.at({leaf.text, 0})->text();
+      break;
+    case Source::kBoxLines:
+      for (std::size_t i = 0; i < leaf.entries; ++i) {
+        if (i > 0) value_ += kCrLf;
+        value_ += boxes_.at({leaf.text, i})->text();
+      }
+      break;
+    case Source::kNumber:
+      value_ += std::to_string(number());
+      break;
+    case Source::kUnsigned: {
+      const int64_t v = number();
+      value_ += std::to_string(v < 0 ? v + 65536 : v);
+      break;
+    }
+    case Source::kColour: {
+      const int64_t v = number();
+      value_ += std::to_string(v < 0 ? v + 4096 : v);
+      break;
+    }
+    case Source::kPercent:
+      value_ += editor::FormatMasked(static_cast<double>(number()) / leaf.divisor, "0%",
+                                     {decimal_, host_.GroupSeparator()});
+      break;
+    case Source::kSingle:
+      value_ += SingleText(static_cast<float>(number()) / static_cast<float>(leaf.divisor), decimal_);
+      break;
+    case Source::kText: {
+      const std::string& text = leaf.docText(doc_);
+      value_.append(text, 0, text.find('\0'));
+      break;
+    }
+  }
+}
+
+}  // namespace report
