@@ -167,3 +167,36 @@ TEST_F(EditCommand, TheDumpAfterOpeningHoldsWhatTheAirframeFillDerived) {
 
 }  // namespace
 }  // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(EditCommand, TheRecord1100WindowTakesChangesBetweenItsButtonAndBack) {
+  testing_support::MinimalFs95().record(0x1100, testing_support::Payload(240)).writeTo(in_);
+  const CliRun r = Cli({"--edit", in_, out_, "cmdSecondary=", "txt1100(2)=2100000001", "txt1100(2)=5000",
+                        "txtWingLift=40000", "cmdBack=", "txtCraftName=Cub"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "Kelvaro: Data Error: Valid range for this field is -2100000000 to 2100000000\n");
+  const std::string dump = Dump(out_);
+  EXPECT_TRUE(Has(dump, "\"Rec1102\": 5000,")) << dump;
+  EXPECT_TRUE(Has(dump, "\"WingLift\": -25536,"));
+
+  struct Case {
+    std::vector<std::string> changes;
+    const char* says;
+  };
+  for (const Case& k :
+       {Case{{"txt1100(2)=5"}, "txt1100(2) cannot be changed now: frmCalc is hidden"},
+        Case{{"cmdSecondary=", "txtCraftName=Cub"}, "txtCraftName cannot be changed now: frmCalc is open"},
+        Case{{"cmdSecondary=", "cmdExitC="}, "cmdExitC left the program"}}) {
+    std::vector<std::string> args = {"--edit", in_, dir_.file("refused.air")};
+    args.insert(args.end(), k.changes.begin(), k.changes.end());
+    const CliRun refused = Cli(args);
+    EXPECT_EQ(refused.status, 1) << k.says;
+    EXPECT_TRUE(Has(refused.err, k.says)) << refused.err;
+    EXPECT_FALSE(fs::exists(dir_.file("refused.air")));
+  }
+}
+
+}  // namespace
+}  // namespace app

@@ -275,7 +275,7 @@ TEST_F(MainWindowModel, WhileASecondaryWindowIsOpenOnlyItsControlsTakeInput) {
   // A secondary window as its owner builds it: hidden until it is opened, its controls by name.
   editor::Page window{"frmSample"};
   editor::TextBox box{"txtSample"};
-  editor::Button back{"cmdBack"};
+  editor::Button back{"cmdSampleBack"};
   window.setVisible(false);
   window.place(box, {0, 0});
   window.place(back, {1, 0});
@@ -293,7 +293,7 @@ TEST_F(MainWindowModel, WhileASecondaryWindowIsOpenOnlyItsControlsTakeInput) {
   EXPECT_EQ(problem, "txtCraftName cannot be changed now: frmSample is open");
   EXPECT_EQ(form_.ChangeControl("txtSample", "5", problem), ChangeOutcome::kDone);
   EXPECT_EQ(box.text(), "5");
-  EXPECT_EQ(form_.ChangeControl("cmdBack", "", problem), ChangeOutcome::kDone);
+  EXPECT_EQ(form_.ChangeControl("cmdSampleBack", "", problem), ChangeOutcome::kDone);
 
   EXPECT_FALSE(form_.modals().isOpen(window));
   EXPECT_EQ(form_.ChangeControl("txtSample", "6", problem), ChangeOutcome::kUnreachable);
@@ -394,6 +394,96 @@ TEST_F(MainWindowModel, AfterACancelledOpenThePagesTakeNothingUntilAnOpenSucceed
   form_.ChangeControl("cmdOpen0", "", problem);
   EXPECT_FALSE(c("txtCraftName").locked());
   EXPECT_EQ(form_.ChangeControl("txtCraftName", "Piper", problem), ChangeOutcome::kDone) << problem;
+}
+
+}  // namespace
+}  // namespace app
+
+namespace app {
+namespace {
+
+TEST_F(MainWindowModel, TheRecord1100WindowOpensFromTheMiscellaneousPageAndTakesEditsUntilBack) {
+  const std::string fs95 = dir_.file("fs95.air");
+  testing_support::MinimalFs95()
+      .record(0x1100, testing_support::Payload(240).i32(2, 1234).i16(32, -25536))
+      .writeTo(fs95);
+  form_.Load(fs95);
+  int helps = 0, recalcs = 0;
+  form_.onCalcHelp = [&] { ++helps; };
+  form_.onCalcRecalc = [&] { ++recalcs; };
+  std::string problem;
+  const auto change = [&](const std::string& name, const std::string& value) {
+    problem.clear();
+    return form_.ChangeControl(name, value, problem);
+  };
+  const auto text = [&](const std::string& name) { return static_cast<editor::TextBox&>(c(name)).text(); };
+
+  EXPECT_EQ(change("txt1100(2)", "5"), ChangeOutcome::kUnreachable);
+  EXPECT_EQ(problem, "txt1100(2) cannot be changed now: frmCalc is hidden");
+  EXPECT_FALSE(form_.calc().loaded());
+
+  ASSERT_EQ(change("cmdSecondary", ""), ChangeOutcome::kDone) << problem;
+  EXPECT_EQ(form_.modals().active(), &form_.calc().form());
+  EXPECT_EQ(form_.calc().form().caption(), "Kelvaro - Calculated Values for: FS95.AIR");
+  EXPECT_EQ(text("txtFileTitle"), "Test Plane");
+  EXPECT_EQ(text("txt1100(2)"), "1,234");
+  EXPECT_EQ(text("txtWingLift"), "40,000");
+  EXPECT_EQ(change("txtCraftName", "Cub"), ChangeOutcome::kUnreachable);
+  EXPECT_EQ(problem, "txtCraftName cannot be changed now: frmCalc is open");
+  EXPECT_EQ(change("txt1100(2)", "5000"), ChangeOutcome::kDone);
+  EXPECT_EQ(change("txtWingLift", "1"), ChangeOutcome::kDone);
+  EXPECT_EQ(change("cmdHelpC", ""), ChangeOutcome::kDone);
+  EXPECT_EQ(change("cmdRecalcS", ""), ChangeOutcome::kDone);
+  EXPECT_EQ(std::pair(helps, recalcs), std::pair(1, 1));
+  EXPECT_EQ(form_.doc().Rec1102, 5000);
+  EXPECT_EQ(form_.doc().WingLift, 1);
+
+  // Back discards the window; the button creates it again with the document's values.
+  EXPECT_EQ(change("cmdBack", ""), ChangeOutcome::kDone);
+  EXPECT_EQ(form_.modals().active(), nullptr);
+  EXPECT_FALSE(form_.calc().loaded());
+  EXPECT_EQ(change("txt1100(2)", "6"), ChangeOutcome::kUnreachable);
+  EXPECT_EQ(change("txtCraftName", "Cub"), ChangeOutcome::kDone);
+  EXPECT_EQ(change("cmdSecondary", ""), ChangeOutcome::kDone);
+  EXPECT_EQ(text("txt1100(2)"), "5,000");
+  EXPECT_EQ(text("txtWingLift"), "1");
+
+  // Another aircraft: its values, and the boxes of its version. The close control is Back.
+  form_.calc().form().onCloseRequest();
+  host_.openAnswers.push_back(air::ChosenFile{fs98_, "cessna.air"});
+  c("cmdOpen4").click();
+  EXPECT_EQ(change("cmdSecondary", ""), ChangeOutcome::kDone);
+  EXPECT_EQ(text("txt1100(2)"), "0");
+  EXPECT_EQ(change("txtWingLift", "1"), ChangeOutcome::kUnreachable);
+  EXPECT_EQ(problem, "txtWingLift cannot be changed now: it is hidden");
+  EXPECT_EQ(change("txt1100(28)", "3"), ChangeOutcome::kDone);
+
+  // EXIT leaves the program without a question.
+  EXPECT_EQ(change("cmdExitC", ""), ChangeOutcome::kDone);
+  EXPECT_EQ(exits_, 1);
+  EXPECT_EQ(form_.modals().active(), nullptr);
+  EXPECT_TRUE(host_.shown.empty());
+}
+
+TEST_F(MainWindowModel, AHiddenRecord1100WindowIsFilledAgainWhenTheButtonShowsIt) {
+  form_.Load(fs98_);
+  // As a recalculation finds it: created hidden, then delivered into.
+  form_.calc().Load();
+  form_.calc().txt1100(2)->setText("77");
+  EXPECT_EQ(form_.doc().Rec1102, 77);
+  EXPECT_FALSE(form_.calc().form().visible());
+  form_.doc().Rec1102 = 88;
+  c("cmdSecondary").click();
+  EXPECT_EQ(form_.calc().txt1100(2)->text(), "88");
+  EXPECT_TRUE(form_.calc().form().visible());
+}
+
+TEST_F(MainWindowModel, AnFs5SaveShowsTheNewAirFileNameOnTheReferencePage) {
+  form_.Load(fs5_);
+  const std::string copy = dir_.file("plane.air");
+  host_.saveAnswers.push_back(air::ChosenFile{copy, "plane.air"});
+  c("cmdSave5").click();
+  EXPECT_EQ(static_cast<editor::TextBox&>(c("txtAIRfileName")).text(), "SIM\\PLANE.AIR");
 }
 
 }  // namespace

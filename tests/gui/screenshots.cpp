@@ -9,6 +9,7 @@
 
 // Qt
 #include <QApplication>
+#include <QDialog>
 #include <QDir>
 #include <QTabWidget>
 
@@ -22,6 +23,7 @@
 #include "app/frm_kelvaro.h"
 #include "gui/layout_check.h"
 #include "gui/main_window.h"
+#include "gui/qt_form_host.h"
 #include "support/fs5_fixture.h"
 #include "support/fs6_file.h"
 #include "support/scripted_host.h"
@@ -134,6 +136,61 @@ void ShootAll(const QString& folder, const std::string& fixtures, const Screen& 
   }
 }
 
+// The record 1100 window of an FS5, an FS95 and an FS98 aircraft, as the Miscellaneous page's button
+// shows it over the window; it stands on its own, within a screen of 1024x768.
+void ShootCalcWindows(const QString& folder, const std::string& fixtures) {
+  const std::vector<Aircraft> aircraft = {
+      {"fs5",
+       [] {
+         testing_support::Fs5Fixture f(51);
+         std::string name = std::string("Cessna 182 (FS5)") + '\0';
+         name.resize(30, ' ');
+         f.file.mainText(42, name);
+         return f.bytes();
+       }},
+      {"fs95",
+       [] {
+         // The widest values the boxes take.
+         return testing_support::MinimalFs95()
+             .record(0x1100, testing_support::Payload(240).i16(0, -32768).i32(2, -2100000000).i16(32, -25536))
+             .bytes();
+       }},
+      {"fs98", [] { return testing_support::TypicalFs98().bytes(); }},
+  };
+  for (const Aircraft& a : aircraft) {
+    const std::string path = fixtures + "/" + a.name + "-1100.air";
+    WriteFile(path, a.bytes());
+    testing_support::ScriptedHost host;
+    app::frmKelvaro form(host);
+    gui::MainWindow window(form);
+    gui::QtFormHost forms;
+    forms.SetWindow(&window);
+    form.modals().SetHost(&forms);
+    form.Load(path);
+    window.show();
+    form.cmdSecondary.click();
+    QApplication::processEvents();
+    auto* dialog = window.findChild<QDialog*>("frmCalc");
+    if (dialog == nullptr) {
+      std::printf("%s: the record 1100 window did not open\n", a.name);
+      ++problems;
+      continue;
+    }
+    const QString file = QString("%1/%2-record1100.png").arg(folder).arg(a.name);
+    dialog->grab().save(file);
+    QStringList found = gui::LayoutProblems(dialog);
+    if (dialog->width() > 1024 || dialog->height() > 768)
+      found << QString("%1x%2 pixels: larger than a screen of 1024x768")
+                   .arg(dialog->width())
+                   .arg(dialog->height());
+    for (const QString& p : found) {
+      std::printf("  %s: %s\n", qPrintable(QFileInfo(file).fileName()), qPrintable(p));
+      ++problems;
+    }
+    form.calc().cmdBack.click();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -149,6 +206,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
     ShootAll(folder, fixtures, screen);
   }
+  ShootCalcWindows(root, fixtures);
   std::printf("Screenshots in %s\n", qPrintable(QDir(root).absolutePath()));
   return problems == 0 ? 0 : 1;
 }
