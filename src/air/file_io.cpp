@@ -125,6 +125,10 @@ void FileReplacement::Discard() {
 
 bool FileReplacement::Begin(const std::string& path, std::string& reason) {
   Discard();
+  if (path.empty()) {
+    reason = ErrnoText(ENOENT);
+    return false;
+  }
   std::string target;
   if (!FollowLinks(path, target, reason)) return false;
   const auto cut = target.find_last_of('/');

@@ -121,6 +121,8 @@ TEST(ReplaceFile, AnyNameTheFileSystemTakesCanBeSaved) {
   std::string reason;
   EXPECT_FALSE(ReplaceFile(dir.file(std::string(256, 'n')), B("x"), reason));
   EXPECT_EQ(reason, "File name too long");
+  EXPECT_FALSE(ReplaceFile("", B("x"), reason));
+  EXPECT_EQ(reason, "No such file or directory");
 }
 
 TEST(ReplaceFile, ALinkIsFollowedAndStays) {
