@@ -46,7 +46,7 @@ void ReferenceTab::layOut() {
   frame(page_, framUnused, "Unused ?", {2, 1});
   label(framFileNames, lblFileMsg, "", {4, 0, 1, 2}).setForeColor(colors::kRed);
   label(framIdent, lblIDwarning, kIdWarning, {7, 0, 1, 5}).setForeColor(colors::kRed);
-  label(framConfigOptions, lblOptNote, kOptNote, {7, 0, 1, 2}).setForeColor(colors::kRed);
+  label(framConfigOptions, lblOptNote, kOptNote, {5, 0, 1, 3}).setForeColor(colors::kRed);
   label(framUnused, lblUnusedNote, "These fuel specs may be related to drop tanks.", {1, 0, 1, 3});
 }
 
@@ -99,12 +99,12 @@ CheckSpec ReferenceTab::Option(Cell cell, std::string caption, DocNumber field, 
 }
 
 CheckSpec ReferenceTab::Opt0333Box(std::size_t i) {
-  return Option({static_cast<int>(i), 1},
+  return Option({3 + static_cast<int>(i), 0},
                 i == 0 ? "Option 0333a:" : "Option 0333b:", {&air::Aircraft::Opt0333, i}, kFs6);
 }
 
 CheckSpec ReferenceTab::Opt0339Box(std::size_t i) {
-  return Option({3 + static_cast<int>(i), 1},
+  return Option({static_cast<int>(i), 2},
                 i == 0 ? "Option 0339a:" : "Option 0339b:", {&air::Aircraft::Opt0339, i}, kFs98);
 }
 

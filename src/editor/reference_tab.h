@@ -102,29 +102,29 @@ class ReferenceTab : public TabPage {
   NumberField txtPerfModID{*this, "txtPerfModID", ModuleId(6, "PerfSpecs ModID:", PerfSpecsModuleId())};
   FillStep identification{*this, [this] { return fillIdentification(); }};
 
-  // "FS6.x Config Options".
+  // "FS6.x Config Options": the options of both FS6 versions in the first column.
   FillStep configPanel{*this, [this] {
                          framConfigOptions.setVisible(ctx_.doc.Version >= air::kVersionFs95);
                          return true;
                        }};
-  CheckField chkOpt0105{*this, "chkOpt0105", Option({0, 0}, "Option 0105:", &air::Aircraft::Opt0105, kFs98)};
-  CheckField chkOpt0319{*this, "chkOpt0319", Option({1, 0}, "Option 0319:", &air::Aircraft::Opt0319, kFs6)};
-  CheckField chkOpt0322{*this, "chkOpt0322", Option({2, 0}, "Option 0322:", &air::Aircraft::Opt0322, kFs6)};
-  CheckField chkOpt0323{*this, "chkOpt0323", Option({3, 0}, "Carb Heat:", &air::Aircraft::Opt0323, kFs98)};
-  CheckField chkOpt0324{*this, "chkOpt0324", Option({4, 0}, "Pitot Heat:", &air::Aircraft::Opt0324, kFs98)};
+  CheckField chkOpt0105{*this, "chkOpt0105", Option({0, 1}, "Option 0105:", &air::Aircraft::Opt0105, kFs98)};
+  CheckField chkOpt0319{*this, "chkOpt0319", Option({0, 0}, "Option 0319:", &air::Aircraft::Opt0319, kFs6)};
+  CheckField chkOpt0322{*this, "chkOpt0322", Option({1, 0}, "Option 0322:", &air::Aircraft::Opt0322, kFs6)};
+  CheckField chkOpt0323{*this, "chkOpt0323", Option({1, 1}, "Carb Heat:", &air::Aircraft::Opt0323, kFs98)};
+  CheckField chkOpt0324{*this, "chkOpt0324", Option({2, 1}, "Pitot Heat:", &air::Aircraft::Opt0324, kFs98)};
   // Display-only.
-  CheckField chkOpt0325{*this, "chkOpt0325", Option({5, 0}, "Option 0325a:", &air::Aircraft::Opt0325, kFs98)};
-  CheckField chkOpt0331{*this, "chkOpt0331", Option({6, 0}, "Option 0331:", &air::Aircraft::Opt0331, kFs6)};
+  CheckField chkOpt0325{*this, "chkOpt0325", Option({3, 1}, "Option 0325a:", &air::Aircraft::Opt0325, kFs98)};
+  CheckField chkOpt0331{*this, "chkOpt0331", Option({2, 0}, "Option 0331:", &air::Aircraft::Opt0331, kFs6)};
   ControlGroup<CheckField, 2> chkOpt0333{"chkOpt0333", [this](std::size_t i, std::string name) {
                                            return CheckField(*this, std::move(name), Opt0333Box(i));
                                          }};
-  CheckField chkOpt0338{*this, "chkOpt0338", Option({2, 1}, "Option 0338:", &air::Aircraft::Opt0338, kFs98)};
+  CheckField chkOpt0338{*this, "chkOpt0338", Option({4, 1}, "Option 0338:", &air::Aircraft::Opt0338, kFs98)};
   ControlGroup<CheckField, 2> chkOpt0339{"chkOpt0339", [this](std::size_t i, std::string name) {
                                            return CheckField(*this, std::move(name), Opt0339Box(i));
                                          }};
   CheckField chkOpt0340{*this, MemberName("chkOpt0340", 0),
-                        Option({5, 1}, "Option 0340a:", {&air::Aircraft::Opt0340, 0}, kFs98)};
-  CheckField chkOpt0344{*this, "chkOpt0344", Option({6, 1}, "Option 0344:", &air::Aircraft::Opt0344, kFs98)};
+                        Option({2, 2}, "Option 0340a:", {&air::Aircraft::Opt0340, 0}, kFs98)};
+  CheckField chkOpt0344{*this, "chkOpt0344", Option({3, 2}, "Option 0344:", &air::Aircraft::Opt0344, kFs98)};
   FillStep otherPagesOptions{*this, [this] { return fillOtherPagesOptions(); }};
 
   // "Unused ?": no WEXO file has these tanks.
