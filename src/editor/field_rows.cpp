@@ -1,5 +1,7 @@
 #include "editor/field_rows.h"
 
+#include <utility>
+
 #include "editor/tab_page.h"
 
 namespace editor {
@@ -52,7 +54,10 @@ NumberField::NumberField(TabPage& page, std::string name, NumberSpec spec)
   alignment = spec_.align;
   setForeColor(ColourOf(spec_.role));
   for (OtherForm f : spec_.forms) {
-    if (!f.range) f.range = spec_.range;
+    if (!f.range) {
+      f.range = spec_.range;
+      if (!f.message) f.message = spec_.message;
+    }
     if (!f.after) f.after = spec_.after;
     forms_.push_back(std::move(f));
   }
@@ -60,6 +65,7 @@ NumberField::NumberField(TabPage& page, std::string name, NumberSpec spec)
                     .field = spec_.field,
                     .codec = spec_.codec,
                     .range = spec_.range,
+                    .message = spec_.message,
                     .after = spec_.after});
   if (spec_.readOnly == kAnyVersion) {
     readOnly = true;
@@ -77,12 +83,12 @@ const OtherForm& NumberField::form() const {
 
 Numeric NumberField::rule() const {
   const OtherForm& f = form();
-  const bool own = &f == &forms_.back();
-  const Range shown = own && spec_.message ? *spec_.message : *f.range;
+  const Range shown = f.message ? *f.message : *f.range;
   return {.lo = f.range->lo,
           .hi = f.range->hi,
           .shownLo = shown.lo,
           .shownHi = shown.hi,
+          .groupedBounds = spec_.groupedMessage,
           .field = f.field,
           .codec = f.codec,
           .store = spec_.store,
@@ -136,7 +142,7 @@ bool TextField::fill() {
 
 CheckField::CheckField(TabPage& page, std::string name, CheckSpec spec)
     : CheckBox(std::move(name)),
-      FieldRow(page, spec.versions, false, spec.fillHidden),
+      FieldRow(page, spec.versions, false, spec.fillHidden, spec.when),
       spec_(std::move(spec)) {
   setCaption(spec_.caption);
   setForeColor(spec_.role ? ColourOf(*spec_.role) : colors::kDarkBlue);
@@ -144,20 +150,26 @@ CheckField::CheckField(TabPage& page, std::string name, CheckSpec spec)
   air::Aircraft& doc = page.context().doc;
   onClick = [this, &page, &doc] {
     if (!page.editing()) return;
-    spec_.field.set(doc, FieldRules::StoredCheckState(value(), spec_.inverted));
+    if (spec_.store)
+      spec_.store(value());
+    else
+      spec_.field.set(doc, FieldRules::StoredCheckState(value(), spec_.inverted));
     if (spec_.after) spec_.after();
   };
 }
 
 bool CheckField::fill() {
   if (spec_.enabledWhen) setEnabled(spec_.enabledWhen());
-  FieldRules::FillCheck(*this, spec_.field.get(page_.context().doc), spec_.inverted);
+  if (spec_.shows)
+    setValue(spec_.shows());
+  else
+    FieldRules::FillCheck(*this, spec_.field.get(page_.context().doc), spec_.inverted);
   return true;
 }
 
 OptionField::OptionField(TabPage& page, std::string name, OptionSpec spec)
     : OptionButton(std::move(name)),
-      FieldRow(page, spec.versions, false, spec.fillHidden),
+      FieldRow(page, spec.versions, false, spec.fillHidden, spec.when),
       spec_(std::move(spec)) {
   setCaption(spec_.caption);
   setForeColor(colors::kDarkBlue);
@@ -172,18 +184,31 @@ OptionField::OptionField(TabPage& page, std::string name, OptionSpec spec)
 }
 
 bool OptionField::fill() {
+  if (spec_.enabledWhen) setEnabled(spec_.enabledWhen());
   const double shown = spec_.codec.value(spec_.field.get(page_.context().doc));
   setValue(air::RoundHalfEven<int64_t>(shown) == spec_.number);
   return true;
 }
 
-void TabPage::FillRows(int version) {
+void TabPage::FillRows(int version, FillMode mode) {
   for (FieldRow* row : rows_) {
     const Versions versions = row->versions();
     if (versions == kByPage) continue;
     const bool shown = row->shownFor(version);
     if (!row->panelShows()) row->setShown(shown);
-    if ((shown || row->fillsHidden()) && !row->fill()) return;
+    if (!shown && !row->fillsHidden()) continue;
+    std::function<void()>* rule = row->ownRule();
+    if (mode == FillMode::kShow || rule == nullptr || !*rule) {
+      if (!row->fill()) return;
+      continue;
+    }
+    // The row is set without its rule, which then runs once, whether or not the value changed, as a
+    // change of the value would run it.
+    std::function<void()> held = std::exchange(*rule, nullptr);
+    const bool goOn = row->fill();
+    *rule = std::move(held);
+    (*rule)();
+    if (!goOn) return;
   }
 }
 

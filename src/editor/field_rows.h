@@ -65,6 +65,7 @@ inline constexpr Versions kFs5OrWexo{Versions::kFs5Files | Versions::kWexoFiles}
 inline constexpr Versions kNotFs98{15 & ~Versions::kFs98Files};
 inline constexpr Versions kNotWexo{15 & ~Versions::kWexoFiles};
 inline constexpr Versions kNotFs95{15 & ~Versions::kFs95Files};
+inline constexpr Versions kNotFs5{15 & ~Versions::kFs5Files};
 // Rows that the page's own steps show, hide and fill; the page's fill passes them by.
 inline constexpr Versions kByPage{0};
 
@@ -118,6 +119,8 @@ class FieldRow {
   virtual void setShown(bool shown) = 0;
   // Sets the row's control from the document; false ends the page's fill here.
   virtual bool fill() = 0;
+  // The event that runs the control's own rule (none for a step of the fill).
+  virtual std::function<void()>* ownRule() { return nullptr; }
 
  protected:
   TabPage& page_;
@@ -136,6 +139,9 @@ struct OtherForm {
   DocNumber field;
   FieldCodec codec = air::codec::Whole{};
   std::optional<Range> range{};
+  // The bounds the range message shows, where they differ; a form without a range of its own has the
+  // row's.
+  std::optional<Range> message{};
   // What a fill shows where it is no codec's view of the field.
   std::function<double()> shows{};
   std::function<void()> after{};
@@ -159,6 +165,7 @@ struct NumberSpec {
   Mask mask = kPlain;
   Range range{};
   std::optional<Range> message{};  // the bounds the range message shows, where they differ
+  bool groupedMessage = false;     // the range message writes its bounds with digit grouping
   // The first form whose versions hold the open version stands for the field, codec and range.
   std::vector<OtherForm> forms{};
   Versions versions = kAnyVersion;
@@ -182,6 +189,7 @@ class NumberField : public TextBox, public FieldRow {
   NumberField(TabPage& page, std::string name, NumberSpec spec);
   void setShown(bool shown) override;
   bool fill() override;
+  std::function<void()>* ownRule() override { return &onChange; }
 
  private:
   // The form for the open version.
@@ -219,6 +227,7 @@ class TextField : public TextBox, public FieldRow {
   TextField(TabPage& page, std::string name, TextSpec spec);
   void setShown(bool shown) override;
   bool fill() override;
+  std::function<void()>* ownRule() override { return &onChange; }
 
  private:
   TextSpec spec_;
@@ -232,9 +241,13 @@ struct CheckSpec {
   DocNumber field;
   bool inverted = false;
   Versions versions = kAnyVersion;
+  std::function<bool()> when{};  // shown only while this also holds
   bool fillHidden = false;
   std::function<bool()> enabledWhen{};  // enabled after a fill only while this holds
   std::optional<Role> role{};           // none: the dark blue of captions
+  // Where the box is no plain state of its field: the state a fill sets, and what a click stores.
+  std::function<int()> shows{};
+  std::function<void(int state)> store{};
   std::function<void()> after{};
 };
 
@@ -245,6 +258,7 @@ class CheckField : public CheckBox, public FieldRow {
   CheckField(TabPage& page, std::string name, CheckSpec spec);
   void setShown(bool shown) override { setVisible(shown); }
   bool fill() override;
+  std::function<void()>* ownRule() override { return &onClick; }
 
  private:
   CheckSpec spec_;
@@ -260,7 +274,9 @@ struct OptionSpec {
   // through the codec, rounded, is the number.
   int number = 0;
   Versions versions = kAnyVersion;
+  std::function<bool()> when{};  // shown only while this also holds
   bool fillHidden = false;
+  std::function<bool()> enabledWhen{};  // enabled after a fill only while this holds
   std::function<void()> after{};
 };
 
@@ -270,6 +286,7 @@ class OptionField : public OptionButton, public FieldRow {
   OptionField(TabPage& page, std::string name, OptionSpec spec);
   void setShown(bool shown) override { setVisible(shown); }
   bool fill() override;
+  std::function<void()>* ownRule() override { return &onClick; }
 
  private:
   OptionSpec spec_;

@@ -4,10 +4,10 @@
 
 namespace editor {
 
-void FieldRules::ShowRangeError(double lo, double hi) {
+void FieldRules::ShowRangeError(double lo, double hi, bool grouped) {
   const Separators sep = separators();
-  ctx_.state.MessageText =
-      "Valid range for this field is " + PlainNumber(lo, sep) + " to " + PlainNumber(hi, sep);
+  const auto bound = [&](double b) { return grouped ? FormatMasked(b, "#,##0", sep) : PlainNumber(b, sep); };
+  ctx_.state.MessageText = "Valid range for this field is " + bound(lo) + " to " + bound(hi);
   air::ShowDataError(ctx_.host, ctx_.state.MessageText);
 }
 
@@ -27,7 +27,7 @@ void FieldRules::numeric(TextBox& box, std::function<Numeric()> current) {
     // field's own message, nothing stored and none of its warnings or actions. The same holds for a
     // number that code writes into a box. A rule that stores the number itself tests it itself.
     if (*x < field.lo || *x > field.hi || (!field.store && !field.codec.fits(field.field, *x))) {
-      ShowRangeError(field.shownLo.value_or(field.lo), field.shownHi.value_or(field.hi));
+      ShowRangeError(field.shownLo.value_or(field.lo), field.shownHi.value_or(field.hi), field.groupedBounds);
       return;
     }
     if (field.warn) field.warn(*x);

@@ -39,6 +39,7 @@ struct Numeric {
   double hi = 0;
   std::optional<double> shownLo{};
   std::optional<double> shownHi{};
+  bool groupedBounds = false;  // the message writes the bounds with digit grouping: "-107,500"
   DocNumber field;
   FieldCodec codec = air::codec::Whole{};
   // A rule that fits no codec (a tank capacity, the thrust) tests and stores the number itself.
@@ -56,8 +57,9 @@ class FieldRules {
   Separators separators() const { return {ctx_.host.DecimalSeparator(), ctx_.host.GroupSeparator()}; }
   std::string format(double value, Mask mask) const { return FormatMasked(value, mask, separators()); }
 
-  // "Valid range for this field is LO to HI" in the data-error box.
-  void ShowRangeError(double lo, double hi);
+  // "Valid range for this field is LO to HI" in the data-error box; `grouped` writes the bounds as
+  // "#,##0" does.
+  void ShowRangeError(double lo, double hi, bool grouped = false);
 
   // The numeric edit rule on every change of `box`.
   void numeric(TextBox& box, Numeric field);

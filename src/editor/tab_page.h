@@ -28,7 +28,10 @@ class TabPage : public FieldRules {
 
   // The page's fill: each row in the order declared is shown or hidden for `version` and, when shown,
   // filled, until a step ends the fill. Rows of `kByPage` are left to the page's own steps.
-  void FillRows(int version);
+  // `kStoreBack`, for a fill while editing is enabled: every row it fills runs its own rule once, also
+  // where it shows what was shown, so that each stores its shown (rounded) value back.
+  enum class FillMode { kShow, kStoreBack };
+  void FillRows(int version, FillMode mode = FillMode::kShow);
 
   // For the rows: a row joins the page as it is built; its control is placed at `at` with the
   // caption label before it and the unit label after it. Returns the labels (null where none).
