@@ -266,7 +266,9 @@ TEST_F(DescriptionTabTest, WexoSpecificationLinesAreAlwaysFortyCharacters) {
 }
 
 TEST_F(DescriptionTabTest, TheNumberOfEnginesRefillsTheEnginesPage) {
-  // A step of the Engines page's fill that records when it runs.
+  // A step of the Engines page's fill that records when it runs; an aircraft without an engine
+  // record would end that fill before it.
+  doc.Has0500 = true;
   std::vector<std::string> log;
   FillStep probe{tabs.engines(), [&] {
                    log.push_back("fill " + std::to_string(doc.NumEngines) +
