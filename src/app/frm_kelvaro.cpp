@@ -154,7 +154,6 @@ void frmKelvaro::BuildCommands() {
       case Tab::kMiscellaneous:
         addPair(cmdShowScal, cmdHideScal);
         add(cmdRecalcP[0]);
-        add(cmdSecondary);
         break;
       case Tab::kReference:
         break;
@@ -163,6 +162,9 @@ void frmKelvaro::BuildCommands() {
     add(pc.cmdExit);
     registry_.add(pc.strip);
   }
+  // Below its note in a panel of the Miscellaneous page.
+  tabs_.misc().secondaryPanel()->place(cmdSecondary, editor::MiscTab::kSecondaryButtonCell);
+  registry_.add(cmdSecondary);
 }
 
 Control* frmKelvaro::Find(const std::string& name) const {
