@@ -82,25 +82,48 @@ void ShootAll(const QString& folder, const std::string& fixtures, const Screen& 
     Shoot(window, folder + "/title.png");
   }
 
+  // The patterned FS5 fixture with readable texts where a person reads them; panel code 50 makes a
+  // jet.
+  const auto fs5 = [](int16_t panelCode) {
+    testing_support::Fs5Fixture f(51, panelCode);
+    const auto fixed = [](std::string text, std::size_t length) {
+      text.resize(length, ' ');
+      return text;
+    };
+    const std::string description = "A four-seat high-wing single for the FS5.1 tests.";
+    f.file.mainText(42, fixed(std::string("Cessna 182 (FS5)") + '\0', 30));
+    f.file.mainText(72, fixed(std::string("c182") + '\0', 28));
+    f.file.mainU8(f.blocks.description, static_cast<uint8_t>(description.size()));
+    f.file.mainText(f.blocks.description + 1, fixed(description + '\0', 255));
+    return f.bytes();
+  };
+  // Record 0500 of FS95 and 0600 of FS95 and FS98 with values of their kind.
+  testing_support::Payload prop95(58);
+  prop95.i16(0, 3).i16(2, 4096).i16(14, 5200).i16(30, 230).i16(34, 76).i16(36, 5120);
+  testing_support::Payload jet95(44);
+  jet95.i16(0, 256).i16(38, 1755).i16(40, 256);
+  testing_support::Payload jet98(84);
+  jet98.i32(0, 256).i32(4 * 17, 1755).i32(4 * 18, 256);
   const std::vector<Aircraft> aircraft = {
       {"fs95", [] { return testing_support::MinimalFs95().bytes(); }},
-      {"fs98", [] { return testing_support::TypicalFs98().bytes(); }},
-      {"fs5",
-       [] {
-         // The patterned fixture with readable texts where a person reads them.
-         testing_support::Fs5Fixture f(51);
-         const auto fixed = [](std::string text, std::size_t length) {
-           text.resize(length, ' ');
-           return text;
-         };
-         const std::string description = "A four-seat high-wing single for the FS5.1 tests.";
-         f.file.mainText(42, fixed(std::string("Cessna 182 (FS5)") + '\0', 30));
-         f.file.mainText(72, fixed(std::string("c182") + '\0', 28));
-         f.file.mainU8(f.blocks.description, static_cast<uint8_t>(description.size()));
-         f.file.mainText(f.blocks.description + 1, fixed(description + '\0', 255));
-         return f.bytes();
+      {"fs95-prop", [=] { return testing_support::MinimalFs95().record(0x0500, prop95).bytes(); }},
+      {"fs95-jet",
+       [=] {
+         return testing_support::MinimalFs95(50).u8(0x0310, 1).i16(0x0311, 2).record(0x0600, jet95).bytes();
        }},
+      {"fs98", [] { return testing_support::TypicalFs98().bytes(); }},
+      {"fs98-jet",
+       [=] {
+         // The typical file ends with its record 0500 (8 + 66 bytes): a turbine's record instead.
+         testing_support::Bytes typical = testing_support::TypicalFs98().bytes();
+         typical.resize(typical.size() - 74);
+         return testing_support::Fs6File().rawBytes(typical).record(0x0600, jet98).bytes();
+       }},
+      {"fs5", [=] { return fs5(48); }},
+      {"fs5-jet", [=] { return fs5(50); }},
       {"wexo", [] { return testing_support::WexoFile().bytes(); }},
+      {"wexo-template",
+       [] { return testing_support::WexoFile().tplFlag(-1).word(47, 1).word(49, 900).bytes(); }},
   };
   for (const Aircraft& a : aircraft) {
     const std::string path = fixtures + "/" + a.name + ".air";
