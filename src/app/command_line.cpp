@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "air/file_io.h"
@@ -10,6 +11,7 @@
 #include "air/version_text.h"
 #include "app/frm_kelvaro.h"
 #include "app/json_dump.h"
+#include "report/print_command.h"
 
 namespace app {
 namespace {
@@ -31,6 +33,9 @@ constexpr const char* kUsage =
     "                                   cmdSecondary= opens the record 1100 window, whose controls\n"
     "                                   then take the changes (txt1100(2)=5000 txtWingLift=40000)\n"
     "                                   until cmdBack= closes it; the main window takes none meanwhile\n"
+    "  kelvaro98 --report IN [OUT] [--force]\n"
+    "                                   open IN and write its parameter report as the Print\n"
+    "                                   button would, to OUT or (no OUT, or -) standard output\n"
     "  kelvaro98 --help | --version\n"
     "Exit status: 0 success, 1 a file was refused or not written, 2 a usage error.\n";
 
@@ -163,6 +168,43 @@ int Edit(const std::string& in, const std::string& outPath, bool force, const st
   return OpenChangeAndWrite(in, outPath, force, changes, locale, err);
 }
 
+// Opens IN as --check does and writes its report as the Print button would, to OUT or, for "-", to
+// `out`. An existing OUT is replaced only with --force, and the aircraft file never.
+int WriteReport(const std::string& in, const std::string& outPath, bool force, const Locale& locale,
+                std::ostream& out, std::ostream& err) {
+  const bool toStdout = outPath == "-";
+  if (!toStdout && !force && air::FileExists(outPath)) {
+    err << outPath << ": exists; give --force to replace it\n";
+    return 1;
+  }
+  const auto file = std::make_unique<OpenedFile>(in, locale);
+  if (!file->opened()) {
+    err << in << ": " << file->verdict() << '\n';
+    return 1;
+  }
+  if (!toStdout && report::IsAircraftFile(outPath, in)) {
+    err << outPath << ": is the aircraft file itself; the report is not written over it\n";
+    return 1;
+  }
+  std::string bytes, problem;
+  if (!file->form.MakeReport(bytes, problem)) {
+    err << in << ": " << problem << '\n';
+    return 1;
+  }
+  if (toStdout) {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.flush();
+    return out ? 0 : 1;
+  }
+  std::string reason;
+  const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (!air::ReplaceFile(outPath, data, reason, force ? air::Overwrite::kReplace : air::Overwrite::kRefuse)) {
+    err << outPath << ": cannot write: " << reason << '\n';
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool IsCommandLineRequest(const std::vector<std::string>& args) {
@@ -201,6 +243,18 @@ int RunCommandLine(const std::vector<std::string>& args, const Locale& locale, s
     }
     if (paths.size() != 2) return Usage(err, "--resave needs IN and OUT");
     return OpenChangeAndWrite(paths[0], paths[1], force, {}, locale, err);
+  }
+  if (command == "--report") {
+    bool force = false;
+    std::vector<std::string> paths;
+    for (const std::string& a : rest) {
+      if (a == "--force")
+        force = true;
+      else
+        paths.push_back(a);
+    }
+    if (paths.empty() || paths.size() > 2) return Usage(err, "--report needs IN and at most one OUT");
+    return WriteReport(paths[0], paths.size() == 2 ? paths[1] : "-", force, locale, out, err);
   }
   if (command == "--edit") {
     bool force = false;

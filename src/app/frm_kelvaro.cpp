@@ -82,6 +82,13 @@ void frmKelvaro::ShowCalc() {
   modals_.Open(calc_.form());
 }
 
+void frmKelvaro::LoadCalcHidden() {
+  if (calc_.loaded())
+    calc_.FillCalcValues();
+  else
+    calc_.Load();
+}
+
 void frmKelvaro::CloseCalc() {
   modals_.Close(calc_.form());
   calc_.Unload();
@@ -113,6 +120,7 @@ void frmKelvaro::BuildTitleScreen() {
 
 void frmKelvaro::BuildCommands() {
   cmdPrint.setCaption("&Print");
+  cmdPrint.onClick = [this] { PrintReport(); };
   for (auto& b : cmdRecalcP) b.setCaption("Re&calc");
   cmdSecondary.setCaption("Secondary Aerodynamics (&1100)");
 

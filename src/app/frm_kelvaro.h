@@ -15,6 +15,7 @@
 #include "editor/modal_forms.h"
 #include "editor/tabs.h"
 #include "recalc/frm_calc.h"
+#include "report/print_command.h"
 
 namespace app {
 
@@ -57,6 +58,12 @@ class frmKelvaro : public air::FlowFrontend {
 
   void OpenAirFile();
   void SaveAirFile();
+  // The Print button: the parameter report of the open aircraft, to a text file the user names.
+  void PrintReport() { print_.Print(); }
+  // The report exactly as Print writes it, in `bytes`; false, and in `problem` why, when it cannot
+  // be made.
+  bool MakeReport(std::string& bytes, std::string& problem) { return print_.MakeReport(bytes, problem); }
+  const report::ReportState& reportState() const { return print_.state; }
   void ShowGroup(PanelGroup group);
   void HideGroup(PanelGroup group);
   // Leaves the program without a question; unsaved changes are lost.
@@ -124,6 +131,8 @@ class frmKelvaro : public air::FlowFrontend {
   // The record 1100 window shown by the Miscellaneous page's button, and closed by its Back.
   void ShowCalc();
   void CloseCalc();
+  // The record 1100 window made ready for reading without being shown.
+  void LoadCalcHidden();
   editor::Control* Find(const std::string& name) const;
 
   air::AirSession session_;
@@ -134,6 +143,7 @@ class frmKelvaro : public air::FlowFrontend {
   editor::ModalForms modals_;
   air::OpenResult lastOpen_;
   bool exitRequested_ = false;
+  report::PrintCommand print_{session_, registry_, [this] { LoadCalcHidden(); }};
 };
 
 }  // namespace app

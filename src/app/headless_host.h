@@ -2,7 +2,9 @@
 // to a stream as "TITLE: TEXT"); questions are answered No; dialogs are cancelled.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -46,6 +48,11 @@ class HeadlessHost : public air::Host {
   std::ostream* echo_;
   std::vector<ShownMessage> messages_;
 };
+
+// The time the environment's SOURCE_DATE_EPOCH gives (seconds since 1970, UTC), which stands for the
+// clock wherever the program shows the date and time, so that a report can be made again byte for
+// byte; none when it is not set or not a number.
+std::optional<int64_t> SourceDateEpoch();
 
 // One message as a single line: each carriage return written as the two characters \r.
 std::string MessageLine(const std::string& title, const std::string& text);

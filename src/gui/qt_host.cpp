@@ -2,6 +2,7 @@
 
 // Qt
 #include <QDate>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -29,14 +30,26 @@ char SeparatorByte(const QString& s, char fallback) {
   return b == "?" ? fallback : b[0];
 }
 
+// The clock, or the time SOURCE_DATE_EPOCH stands for it (in UTC, so that it reads the same
+// everywhere).
+QDateTime Now() {
+  if (const std::optional<int64_t> epoch = app::SourceDateEpoch())
+    return QDateTime::fromSecsSinceEpoch(*epoch, Qt::UTC);
+  return QDateTime::currentDateTime();
+}
+
 }  // namespace
 
 app::Locale SystemLocale() {
   app::Locale l;
   l.decimal = SeparatorByte(QLocale::system().decimalPoint(), '.');
   l.group = SeparatorByte(QLocale::system().groupSeparator(), ',');
-  l.longDate = [] { return ToAnsi(QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat)); };
-  l.longTime = [] { return ToAnsi(QLocale::system().toString(QTime::currentTime(), QLocale::LongFormat)); };
+  l.longDate = [] { return ToAnsi(QLocale::system().toString(Now().date(), QLocale::LongFormat)); };
+  // As a moment, so that a time zone in the format names the moment's own.
+  l.longTime = [] {
+    const QLocale system = QLocale::system();
+    return ToAnsi(system.toString(Now(), system.timeFormat(QLocale::LongFormat)));
+  };
   return l;
 }
 
