@@ -130,7 +130,7 @@ TextSpec DescriptionTab::PerfSpecLine(std::size_t i) {
           .versions = kWexo,
           .panelShows = true,
           .maxLength = 40,
-          .shows = [this, i] { return Shown(doc().PerfSpec[i].str()); },
+          .shows = [this, i] { return ShownText(doc().PerfSpec[i].str()); },
           .rule = [this, i](const std::string& t) { doc().PerfSpec[i] = t; }};
 }
 
@@ -287,24 +287,24 @@ void DescriptionTab::numEnginesChanged() {
 void DescriptionTab::craftNameChanged(const std::string& text) {
   air::Aircraft& a = doc();
   if (a.Version > air::kVersionWexo) {
-    a.CraftName = TrimRight(text) + '\0';
-    setTitleCopies(Shown(a.CraftName));
+    a.CraftName = StoredText(text);
+    setTitleCopies(ShownText(a.CraftName));
     return;
   }
   if (text.size() >= 30) {
     ctx_.state.MessageText = kNameTooLong;
     air::ShowDataError(ctx_.host, ctx_.state.MessageText);
   }
-  a.Fs5CraftName = TrimRight(text.substr(0, 29)) + '\0';
-  setTitleCopies(Shown(a.Fs5CraftName.str()));
+  a.Fs5CraftName = StoredText(text.substr(0, 29));
+  setTitleCopies(ShownText(a.Fs5CraftName.str()));
 }
 
 void DescriptionTab::descriptionChanged(const std::string& text) {
   air::Aircraft& a = doc();
   if (a.Version > air::kVersionWexo) {
-    a.Description = TrimRight(text) + '\0';
+    a.Description = StoredText(text);
   } else if (text.size() < 255) {
-    a.Fs5Description = TrimRight(text) + '\0';
+    a.Fs5Description = StoredText(text);
   } else {
     ctx_.state.MessageText = kDescriptionTooLong;
     air::ShowDataError(ctx_.host, ctx_.state.MessageText);

@@ -66,7 +66,7 @@ class DescriptionTab : public TabPage {
                         return air::VersionText(doc().Version);
                       })};
   TextField txtSimName{*this, "txtSimName", Identification({&frameDesignedFor, {1, 1}}, "Simulator:", [this] {
-                         return Shown(fs6() ? doc().SimName : doc().Fs5SimName.str());
+                         return ShownText(fs6() ? doc().SimName : doc().Fs5SimName.str());
                        })};
   NumberField txtNumEngines{*this,
                             "txtNumEngines",
@@ -82,7 +82,7 @@ class DescriptionTab : public TabPage {
       "txtCraftName",
       {.at = {&frameAircraft, {0, 1}},
        .caption = "Name:",
-       .shows = [this] { return Shown(fs6() ? doc().CraftName : doc().Fs5CraftName.str()); },
+       .shows = [this] { return ShownText(fs6() ? doc().CraftName : doc().Fs5CraftName.str()); },
        .rule = [this](const std::string& t) { craftNameChanged(t); }}};
   FillStep titleCopies{*this, [this] {
                          setTitleCopies(txtCraftName.text());
@@ -94,7 +94,7 @@ class DescriptionTab : public TabPage {
       {.at = {&frameAircraft, {1, 1}},
        .caption = "Description:",
        .multiLine = true,
-       .shows = [this] { return Shown(fs6() ? doc().Description : doc().Fs5Description.str()); },
+       .shows = [this] { return ShownText(fs6() ? doc().Description : doc().Fs5Description.str()); },
        .rule = [this](const std::string& t) { descriptionChanged(t); }}};
   TextField txtF6PerfSpec{*this,
                           "txtF6PerfSpec",
@@ -102,8 +102,8 @@ class DescriptionTab : public TabPage {
                            .versions = kFs6,
                            .panelShows = true,
                            .multiLine = true,
-                           .shows = [this] { return Shown(doc().F6PerfSpec); },
-                           .rule = [this](const std::string& t) { doc().F6PerfSpec = TrimRight(t) + '\0'; }}};
+                           .shows = [this] { return ShownText(doc().F6PerfSpec); },
+                           .rule = [this](const std::string& t) { doc().F6PerfSpec = StoredText(t); }}};
   ControlGroup<TextField, 8> txtPerfSpec{"txtPerfSpec", [this](std::size_t i, std::string name) {
                                            return TextField(*this, std::move(name), PerfSpecLine(i));
                                          }};
@@ -162,13 +162,6 @@ class DescriptionTab : public TabPage {
   air::ProgramState& state() { return ctx_.state; }
   bool fs6() const { return ctx_.doc.Version > air::kVersionWexo; }
 
-  // A stored text as a box shows it: up to its first zero character.
-  static std::string Shown(const std::string& stored) { return stored.substr(0, stored.find('\0')); }
-  // Removes trailing space characters only.
-  static std::string TrimRight(std::string text) {
-    text.erase(text.find_last_not_of(' ') + 1);
-    return text;
-  }
   // A read-only, centred, green box that tells what file is open.
   static TextSpec Identification(Place at, std::string caption, std::function<std::string()> shows) {
     return {.at = at,
