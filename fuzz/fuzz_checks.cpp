@@ -77,16 +77,27 @@ std::string CheckRoundTrip(std::span<const uint8_t> bytes) {
   if (!form.session().WriteImage(kTitle, secondImage, problem))
     return "the written file cannot be written again: " + problem;
   const std::vector<uint8_t> second = secondImage.flat();
-  if (second == first || !ForcedDifference(opened).empty()) return "";
+  if (second == first || !ForcedDifference(opened, form.doc()).empty()) return "";
   return "the second write differs from the first " + FirstDifference(first, second);
 }
 
-std::string ForcedDifference(const air::Aircraft& first) {
+std::string ForcedDifference(const air::Aircraft& first, const air::Aircraft& reread) {
   // The writer puts record 0302 (whose layout follows the version) before most of the records that make
   // a file FS98, and the reader takes a record in the form of the version known when it reaches it.
   if (first.Version == air::kVersionFs98 && !first.Has0104 && !first.Has1300 && !first.Has0105)
-    return "FS98 file without record 0104, 1300 or 0105: the rewritten file is read in the FS95 form up to "
-           "its first FS98 record";
+    return "an FS98 file without record 0104, 1300 or 0105 is read in the FS95 form up to its first FS98 "
+           "record";
+  // Records 1101 and 1004 hold values of record 1000 again, in a coarser form, and the writer puts them
+  // after it: MGTOW and MGLW are computed from the fuel and ZFW, CdFlaps and CdSpoiler are held in
+  // units of their own, the gear type in steps of 256. A value that they cannot give back is read as
+  // theirs.
+  const bool coarser =
+      (first.Has1101 && (first.MGTOW != reread.MGTOW || first.MGLW != reread.MGLW ||
+                         first.CdFlaps != reread.CdFlaps || first.CdSpoiler != reread.CdSpoiler)) ||
+      (first.Has1004 && first.GearType != reread.GearType);
+  if (first.Has1000 && coarser)
+    return "a value of record 1000 that record 1101 or 1004, read after it, cannot give back is read as "
+           "theirs";
   return "";
 }
 

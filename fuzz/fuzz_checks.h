@@ -21,7 +21,8 @@ std::string CheckOpenFlow(std::span<const uint8_t> bytes);
 // the format itself forces a difference (ForcedDifference).
 std::string CheckRoundTrip(std::span<const uint8_t> bytes);
 
-// Why the format itself makes a second write of this document differ from the first, or "".
-std::string ForcedDifference(const air::Aircraft& first);
+// Why the format itself makes a second write differ from the first, for the document first opened and
+// the one read from its first write; "" when nothing does.
+std::string ForcedDifference(const air::Aircraft& first, const air::Aircraft& reread);
 
 }  // namespace fuzz

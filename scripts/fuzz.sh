@@ -2,7 +2,8 @@
 # Builds the libFuzzer targets with clang, AddressSanitizer and UBSan, and runs each of them for
 # SECONDS (default 600), starting from the generated files and every input that ever failed.
 #
-#   scripts/fuzz.sh [SECONDS]        FUZZ_JOBS=N runs N processes for each target (default 1)
+#   scripts/fuzz.sh [SECONDS]        FUZZ_JOBS=N runs N processes for each target (default 1);
+#                                    FUZZ_TARGETS="round_trip" runs only the targets named
 #
 # The inputs found are kept in build-fuzz/fuzz-corpus/ for the next run. An input that makes a
 # target fail is written to build-fuzz/artifacts/ and the run stops with status 1: once the fault is
@@ -11,6 +12,7 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-600}"
 jobs="${FUZZ_JOBS:-1}"
+targets="${FUZZ_TARGETS:-open_flow round_trip}"
 build="$here/${BUILD_DIR:-build-fuzz}"
 
 "$here/scripts/setup.sh"
@@ -23,7 +25,7 @@ rm -rf "$seeds"
 "$build/fuzz/kelvaro_fuzz_seeds" "$seeds"
 cp "$here"/fuzz/regressions/*.air "$seeds"/ 2>/dev/null || true
 mkdir -p "$build/artifacts"
-for target in open_flow round_trip; do
+for target in $targets; do
   corpus="$build/fuzz-corpus/$target"
   mkdir -p "$corpus"
   echo "== $target: $seconds s, $jobs process(es)"
