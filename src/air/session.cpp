@@ -176,22 +176,23 @@ std::string ProblemText(const Aircraft& a, const LayoutProblem& p) {
 
 }  // namespace
 
-bool AirSession::WriteImage(const std::string& saveTitle, FileImage& image, std::string& problem) {
+bool AirSession::MakeImage(const std::string& saveTitle, FileImage& image, std::string& problem) {
   LayoutProblem found;
   bool ok = false;
-  if (doc.Version == kVersionWexo) {
+  if (doc.Version == kVersionWexo)
     ok = WriteWexoFile(doc, image, found);
-  } else if (doc.Version < kVersionWexo) {
-    // The name the writer gives the file stays only with a file that is written.
-    const FixedText<26> name = doc.AIRfileName;
+  else if (doc.Version < kVersionWexo)
     ok = WriteFs5File(doc, saveTitle, image, found);
-    if (!ok) doc.AIRfileName = name;
-    if (ok && frontend_ != nullptr) frontend_->ShowAirFileName();
-  } else {
+  else
     ok = WriteFs6Records(doc, image, found);
-  }
   if (!ok) problem = ProblemText(doc, found);
   return ok;
+}
+
+bool AirSession::WriteImage(const std::string& saveTitle, FileImage& image, std::string& problem) {
+  if (!MakeImage(saveTitle, image, problem)) return false;
+  if (doc.Version < kVersionWexo && frontend_ != nullptr) frontend_->ShowAirFileName();
+  return true;
 }
 
 std::vector<uint8_t> AirSession::WriteDocument(const std::string& saveTitle) {
@@ -203,9 +204,15 @@ std::vector<uint8_t> AirSession::WriteDocument(const std::string& saveTitle) {
 
 bool AirSession::WriteAirFile(const std::string& path, const std::string& saveTitle, std::string& reason,
                               Overwrite overwrite) {
+  // The name the FS5 writer gives the file stays only with a file that is written.
+  const FixedText<26> name = doc.AIRfileName;
   FileImage image;
-  if (!WriteImage(saveTitle, image, reason)) return false;
-  return ReplaceFile(path, image.parts(), reason, overwrite);
+  if (!MakeImage(saveTitle, image, reason) || !ReplaceFile(path, image.parts(), reason, overwrite)) {
+    doc.AIRfileName = name;
+    return false;
+  }
+  if (doc.Version < kVersionWexo && frontend_ != nullptr) frontend_->ShowAirFileName();
+  return true;
 }
 
 bool AirSession::ChooseAndWriteAirFile() {

@@ -84,6 +84,7 @@ class AirSession {
                     Overwrite overwrite = Overwrite::kReplace);
 
  private:
+  bool MakeImage(const std::string& saveTitle, FileImage& image, std::string& problem);
   void TakeFile(const ChosenFile& file);
   OpenResult ReadTakenFile();
   OpenResult Refuse(const std::string& text);

@@ -395,6 +395,16 @@ TEST_F(Fs5Test, TheAirFileNameComesFromTheSaveTitle) {
 
 // Through the open flow and the command line.
 
+TEST_F(Fs5Test, AFailedSaveKeepsTheAirFileName) {
+  ASSERT_EQ(Read(Fs5Fixture(51)), 0);
+  const FixedText<26> before = doc().AIRfileName;
+  std::string reason;
+  EXPECT_FALSE(session.WriteAirFile(dir_.file("none/plane.air"), "plane.air", reason));
+  EXPECT_EQ(doc().AIRfileName, before);
+  EXPECT_TRUE(session.WriteAirFile(dir_.file("plane.air"), "plane.air", reason)) << reason;
+  EXPECT_EQ(doc().AIRfileName.str().substr(0, 14), std::string("SIM\\PLANE.AIR") + '\0');
+}
+
 TEST_F(Fs5Test, TheOpenFlowAcceptsAndRefusesFs5Files) {
   session.state.CommandLine = Put("jet.air", Fs5Fixture(50, 53).bytes());
   session.state.UseCommandLine = true;
