@@ -8,7 +8,7 @@ namespace {
 using A = air::Aircraft;
 
 // clang-format off
-// The specification is eight boxes, one value over eight physical lines.
+// The performance text is eight boxes: one value over eight physical lines.
 constexpr Row kIdentification[] = {
     Line("0001", "Aircraft Name: ", Box("txtCraftName")),
     Line("0002", "Description:   ", Box("txtDescription")),
