@@ -34,6 +34,8 @@ frmKelvaro::frmKelvaro(air::Host& host)
   BuildCommands();
   BuildGroups();
   BuildCalc();
+  // Last, so that each trigger runs after the control's own action on the same event.
+  unwiredHelp_ = WireHelpTriggers(registry_, session_.doc, session_.state, host);
 }
 
 void frmKelvaro::BuildGroups() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "air/session.h"
+#include "app/help_triggers.h"
 #include "app/panel_groups.h"
 #include "editor/controls.h"
 #include "editor/modal_forms.h"
@@ -55,6 +56,9 @@ class frmKelvaro : public air::FlowFrontend {
   recalc::frmCalc& calc() { return calc_; }
   // How the last open attempt ended.
   const air::OpenResult& lastOpen() const { return lastOpen_; }
+  // The help triggers whose control is not in the registry (none, when the table and the window
+  // agree).
+  const std::vector<std::string>& unwiredHelp() const { return unwiredHelp_; }
 
   void OpenAirFile();
   void SaveAirFile();
@@ -143,6 +147,7 @@ class frmKelvaro : public air::FlowFrontend {
   editor::ModalForms modals_;
   air::OpenResult lastOpen_;
   bool exitRequested_ = false;
+  std::vector<std::string> unwiredHelp_;
   report::PrintCommand print_{session_, registry_, [this] { LoadCalcHidden(); }};
 };
 

@@ -109,8 +109,12 @@ TEST_F(EditCommand, DoubleClicksAndClicksActAsTheUsersWouldAndSayWhatTheyShow) {
   const CliRun r = Cli({"--edit", in_, out_, "lblTab3(2):dblclick", "cmdShowSurfaces=", "txtWingArea:click",
                         "optGearType(0):click", "txtFuelTGals:dblclick"});
   ASSERT_EQ(r.status, 0) << r.err;
+  // The Vmo label recalculates Vmo, then shows its help text, each carriage return written as \r.
   EXPECT_EQ(
       r.err,
+      "Kelvaro Help: Hot Tip (FS95 only):  Specify 1 engine for a glider to simulate a silent tow plane.  "
+      "Cut "
+      "the engine (Ctl-Shift-F1) after takeoff.\\r\n"
       "Kelvaro Status: Change the Span (below) or the Aspect Ratio (above) to effect a change in the Wing "
       "Area. [Area = Span^2/Aspect]\n");
   const std::string dump = Dump(out_);

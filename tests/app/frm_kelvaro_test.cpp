@@ -435,6 +435,11 @@ TEST_F(MainWindowModel, TheRecord1100WindowOpensFromTheMiscellaneousPageAndTakes
   EXPECT_EQ(change("cmdHelpC", ""), ChangeOutcome::kDone);
   EXPECT_EQ(change("cmdRecalcS", ""), ChangeOutcome::kDone);
   EXPECT_EQ(std::pair(helps, recalcs), std::pair(1, 1));
+  // Help shows the window's own text in the help box.
+  ASSERT_EQ(host_.shown.size(), 1u);
+  EXPECT_EQ(host_.shown[0].title, "Kelvaro Help");
+  EXPECT_EQ(host_.shown[0].text.rfind("1.  WARNING!! Be sure to keep a record of values changed.", 0), 0u);
+  host_.shown.clear();
   EXPECT_EQ(form_.doc().Rec1102, 5000);
   EXPECT_EQ(form_.doc().WingLift, 1);
 
