@@ -11,7 +11,9 @@
 #include "air/version_text.h"
 #include "app/frm_kelvaro.h"
 #include "app/json_dump.h"
+#include "report/diff.h"
 #include "report/print_command.h"
+#include "report/report.h"
 
 namespace app {
 namespace {
@@ -36,6 +38,11 @@ constexpr const char* kUsage =
     "  kelvaro98 --report IN [OUT] [--force]\n"
     "                                   open IN and write its parameter report as the Print\n"
     "                                   button would, to OUT or (no OUT, or -) standard output\n"
+    "  kelvaro98 --diff A B [--json]\n"
+    "                                   open A and B and print each report line whose value\n"
+    "                                   differs: code, label, value in A, value in B (TABs\n"
+    "                                   between); #na# where a file has no such line; --json: a\n"
+    "                                   JSON array of {code, label, a, b}; exit 1 when any differs\n"
     "  kelvaro98 --help | --version\n"
     "Exit status: 0 success, 1 a file was refused or not written, 2 a usage error.\n";
 
@@ -205,6 +212,41 @@ int WriteReport(const std::string& in, const std::string& outPath, bool force, c
   return 0;
 }
 
+// The field lines of the report of the file `file` opened, as the Print button would make it; false,
+// with the refusal line on `err`, when it cannot be made.
+bool ReportFields(OpenedFile& file, const std::string& path, std::vector<report::Field>& fields,
+                  std::ostream& err) {
+  if (!file.opened()) {
+    err << path << ": " << file.verdict() << '\n';
+    return false;
+  }
+  std::string bytes, problem;
+  // Print's own steps (the record 1100 window refreshed, every box found); then the same boxes again
+  // for the lines one by one.
+  if (!file.form.MakeReport(bytes, problem) ||
+      !report::Report(file.form.doc(), file.form.state(), file.form.registry(), file.host)
+           .Write(bytes, &fields)) {
+    err << path << ": " << problem << '\n';
+    return false;
+  }
+  return true;
+}
+
+int Diff(const std::string& pathA, const std::string& pathB, bool json, const Locale& locale,
+         std::ostream& out, std::ostream& err) {
+  std::vector<report::Field> a, b;
+  const auto fileA = std::make_unique<OpenedFile>(pathA, locale);
+  const auto fileB = std::make_unique<OpenedFile>(pathB, locale);
+  const bool readA = ReportFields(*fileA, pathA, a, err);
+  if (!ReportFields(*fileB, pathB, b, err) || !readA) return 1;
+  const std::vector<report::Difference> differences = report::Compare(a, b);
+  if (json)
+    report::WriteDifferencesJson(differences, out);
+  else
+    report::WriteDifferences(differences, out);
+  return differences.empty() ? 0 : 1;
+}
+
 }  // namespace
 
 bool IsCommandLineRequest(const std::vector<std::string>& args) {
@@ -255,6 +297,18 @@ int RunCommandLine(const std::vector<std::string>& args, const Locale& locale, s
     }
     if (paths.empty() || paths.size() > 2) return Usage(err, "--report needs IN and at most one OUT");
     return WriteReport(paths[0], paths.size() == 2 ? paths[1] : "-", force, locale, out, err);
+  }
+  if (command == "--diff") {
+    bool json = false;
+    std::vector<std::string> paths;
+    for (const std::string& a : rest) {
+      if (a == "--json")
+        json = true;
+      else
+        paths.push_back(a);
+    }
+    if (paths.size() != 2) return Usage(err, "--diff needs A and B");
+    return Diff(paths[0], paths[1], json, locale, out, err);
   }
   if (command == "--edit") {
     bool force = false;

@@ -85,10 +85,12 @@ std::vector<std::string> Report::BoxNames() {
   return {names.begin(), names.end()};
 }
 
-bool Report::Write(std::string& out) {
+bool Report::Write(std::string& out, std::vector<Field>* fields) {
   out.clear();
+  if (fields != nullptr) fields->clear();
   if (doc_.Version == air::kVersionUnknown || !missing_.empty()) return false;
   out_ = &out;
+  fields_ = fields;
   title_ = UpperCase1252(ReportName(state_.AirFileTitle));
   decimal_ = host_.DecimalSeparator();
   if (doc_.Version < air::kVersionWexo)
@@ -98,6 +100,7 @@ bool Report::Write(std::string& out) {
   else
     WriteFs6Report();
   out_ = nullptr;
+  fields_ = nullptr;
   return true;
 }
 
@@ -115,6 +118,7 @@ void Report::WriteReportField(std::string_view code, std::string_view label, std
   out += '\t';
   AppendWithLineEnds(out, value);
   out += kCrLf;
+  if (fields_ != nullptr) fields_->push_back({std::string(code), std::string(label), std::string(value)});
 }
 
 void Report::WriteReportHeader() {

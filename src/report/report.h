@@ -21,6 +21,12 @@ namespace report {
 // The name of the record 1100 window, whose boxes the layouts name as "frmCalc.NAME".
 inline constexpr const char* kCalcForm = "frmCalc";
 
+// One field line of a report body, its value as the boxes and the document give it (line ends not yet
+// made CR LF).
+struct Field {
+  std::string code, label, value;
+};
+
 class Report {
  public:
   // Looks up every box the three layouts name among `boxes`, once, before any line is written.
@@ -31,8 +37,9 @@ class Report {
   // control that is no text box, or a box of the other window. No report is made while any is.
   const std::vector<std::string>& missing() const { return missing_; }
 
-  // The whole report in `out`. False, and nothing in `out`, for a document without a version code.
-  bool Write(std::string& out);
+  // The whole report in `out`, and its field lines in `fields` when given (not the header's). False,
+  // and nothing in either, for a document without a version code.
+  bool Write(std::string& out, std::vector<Field>* fields = nullptr);
 
   // Every box name the three layouts read (record 1100 boxes as "frmCalc.NAME").
   static std::vector<std::string> BoxNames();
@@ -60,6 +67,7 @@ class Report {
   std::string title_;  // the .AIR title as header and closing line show it
   char decimal_ = '.';
   std::string* out_ = nullptr;
+  std::vector<Field>* fields_ = nullptr;
   std::string value_;
 };
 

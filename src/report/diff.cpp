@@ -1,0 +1,115 @@
+#include "report/diff.h"
+
+#include <cstdio>
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace report {
+namespace {
+
+using Key = std::pair<std::string, int>;
+
+std::vector<Key> Keys(const std::vector<Field>& fields) {
+  std::map<std::string, int> seen;
+  std::vector<Key> keys;
+  keys.reserve(fields.size());
+  for (const Field& f : fields) keys.emplace_back(f.code, seen[f.code]++);
+  return keys;
+}
+
+void WriteEscaped(std::string_view text, std::ostream& out) {
+  for (const char c : text) {
+    if (c == '\r')
+      out << "\\r";
+    else if (c == '\n')
+      out << "\\n";
+    else
+      out << c;
+  }
+}
+
+void WriteJsonString(std::string_view text, std::ostream& out) {
+  out << '"';
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c == '"' || c == '\\') {
+      out << '\\' << ch;
+    } else if (c < 0x20) {
+      char buf[8];
+      std::snprintf(buf, sizeof buf, "\\u%04x", c);
+      out << buf;
+    } else if (c < 0x80) {
+      out << ch;
+    } else {  // U+0080..U+00FF in UTF-8
+      out << static_cast<char>(0xC0 | (c >> 6)) << static_cast<char>(0x80 | (c & 0x3F));
+    }
+  }
+  out << '"';
+}
+
+}  // namespace
+
+std::vector<Difference> Compare(const std::vector<Field>& a, const std::vector<Field>& b) {
+  const std::vector<Key> keysA = Keys(a), keysB = Keys(b);
+  std::map<Key, std::size_t> inA, inB;
+  for (std::size_t i = 0; i < a.size(); ++i) inA.emplace(keysA[i], i);
+  for (std::size_t i = 0; i < b.size(); ++i) inB.emplace(keysB[i], i);
+
+  // The lines only B has, by the A line they follow (none: before every A line).
+  std::map<std::optional<std::size_t>, std::vector<std::size_t>> onlyB;
+  std::optional<std::size_t> lastShared;
+  for (std::size_t j = 0; j < b.size(); ++j) {
+    const auto found = inA.find(keysB[j]);
+    if (found != inA.end())
+      lastShared = found->second;
+    else
+      onlyB[lastShared].push_back(j);
+  }
+
+  std::vector<Difference> out;
+  const auto addOnlyB = [&](std::optional<std::size_t> after) {
+    const auto lines = onlyB.find(after);
+    if (lines == onlyB.end()) return;
+    for (const std::size_t j : lines->second)
+      if (b[j].value != kNa.text) out.push_back({b[j].code, b[j].label, kNa.text, b[j].value});
+  };
+  addOnlyB(std::nullopt);
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto found = inB.find(keysA[i]);
+    const std::string& valueB = found == inB.end() ? std::string(kNa.text) : b[found->second].value;
+    if (valueB != a[i].value) out.push_back({a[i].code, a[i].label, a[i].value, valueB});
+    addOnlyB(i);
+  }
+  return out;
+}
+
+void WriteDifferences(const std::vector<Difference>& differences, std::ostream& out) {
+  for (const Difference& d : differences) {
+    for (const std::string* text : {&d.code, &d.label, &d.a}) {
+      WriteEscaped(*text, out);
+      out << '\t';
+    }
+    WriteEscaped(d.b, out);
+    out << '\n';
+  }
+}
+
+void WriteDifferencesJson(const std::vector<Difference>& differences, std::ostream& out) {
+  out << '[';
+  for (std::size_t i = 0; i < differences.size(); ++i) {
+    const Difference& d = differences[i];
+    out << (i == 0 ? "\n  " : ",\n  ") << "{\"code\": ";
+    WriteJsonString(d.code, out);
+    out << ", \"label\": ";
+    WriteJsonString(d.label, out);
+    out << ", \"a\": ";
+    WriteJsonString(d.a, out);
+    out << ", \"b\": ";
+    WriteJsonString(d.b, out);
+    out << '}';
+  }
+  out << (differences.empty() ? "]\n" : "\n]\n");
+}
+
+}  // namespace report

@@ -1,0 +1,31 @@
+// Two aircraft compared through their reports: the field lines whose values differ, named as the
+// report names them.
+#pragma once
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "report/report.h"
+
+namespace report {
+
+struct Difference {
+  std::string code, label, a, b;
+  bool operator==(const Difference&) const = default;
+};
+
+// The lines of `a` and `b` whose values differ, in report order. A line is matched by its code and
+// how often that code came before it (a few codes repeat); a line that one side lacks has "#na#"
+// there, and a line only `b` has comes after the last line before it that both have.
+std::vector<Difference> Compare(const std::vector<Field>& a, const std::vector<Field>& b);
+
+// One line each: code, label, value in A, value in B, separated by TABs; each carriage return or
+// line feed of a value written as \r or \n so that a line stays one line.
+void WriteDifferences(const std::vector<Difference>& differences, std::ostream& out);
+
+// A JSON array of {"code", "label", "a", "b"}; the texts' characters are their bytes 0..255 read as
+// U+0000..U+00FF, as --dump writes them.
+void WriteDifferencesJson(const std::vector<Difference>& differences, std::ostream& out);
+
+}  // namespace report
