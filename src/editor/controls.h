@@ -66,7 +66,10 @@ class Control {
   bool visible() const { return visible_; }
   void setVisible(bool v) { assign(visible_, v); }
   bool enabled() const { return enabled_; }
-  void setEnabled(bool v) { assign(enabled_, v); }
+  // A row of a page takes part in this (its record may keep it disabled).
+  virtual void setEnabled(bool v) { assign(enabled_, v); }
+  const std::string& toolTip() const { return toolTip_; }
+  void setToolTip(const std::string& t) { assign(toolTip_, t); }
   // An input that takes nothing while editing is disabled after a file was shown (a cancelled or
   // refused open), so that what the user sees is what a save would write.
   bool locked() const { return locked_; }
@@ -135,6 +138,7 @@ class Control {
   bool enabled_ = true;
   bool locked_ = false;
   std::string caption_;
+  std::string toolTip_;
   Rgb foreColor_ = colors::kWindowText;
   Rgb backColor_ = colors::kWindow;
   Control* parent_ = nullptr;

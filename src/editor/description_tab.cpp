@@ -161,7 +161,8 @@ CheckSpec DescriptionTab::Opt0329Box(std::size_t i) {
   return {.at = {&frameAvionics, kCells[i]},
           .caption = kCaptions[i],
           .field = {&air::Aircraft::Opt0329, i},
-          .versions = kByPage};
+          .versions = kByPage,
+          .record = {&air::Aircraft::Has0329, "0329"}};
 }
 
 void DescriptionTab::layOut() {

@@ -36,6 +36,41 @@ FieldRow::FieldRow(TabPage& page, Versions versions, bool panelShows, bool fillH
   page.addRow(*this);
 }
 
+bool InRecord::heldBy(const air::Aircraft& a) const {
+  if (a.Version <= air::kVersionWexo) return true;
+  bool applies = false;
+  for (const OptionalRecord& r : records_) {
+    if (!r.versions.has(a.Version)) continue;
+    if (a.*r.has) return true;
+    applies = true;
+  }
+  return !applies;
+}
+
+std::string InRecord::missing(const air::Aircraft& a) const {
+  std::vector<const char*> numbers;
+  for (const OptionalRecord& r : records_)
+    if (r.versions.has(a.Version)) numbers.push_back(r.number);
+  std::string text = numbers.size() == 1 ? "not in this file: record " : "not in this file: records ";
+  for (std::size_t i = 0; i < numbers.size(); ++i) {
+    if (i != 0) text += i + 1 == numbers.size() ? " or " : ", ";
+    text += numbers[i];
+  }
+  return text;
+}
+
+void FieldRow::wantEnabled(Control& control, bool wanted) {
+  wanted_ = wanted;
+  const air::Aircraft& a = page_.context().doc;
+  const bool held = record_.heldBy(a);
+  control.Control::setEnabled(wanted && held);
+  if (!record_.empty()) control.setToolTip(held ? std::string() : record_.missing(a));
+}
+
+void FieldRow::fillEnabled(Control& control, const std::function<bool()>& when) {
+  if (when || !record_.empty()) wantEnabled(control, when ? when() : wanted_);
+}
+
 namespace {
 
 void ShowLabel(Label* label, bool shown) {
@@ -48,6 +83,7 @@ NumberField::NumberField(TabPage& page, std::string name, NumberSpec spec)
     : TextBox(std::move(name)),
       FieldRow(page, spec.versions, false, spec.fillHidden, spec.when),
       spec_(std::move(spec)) {
+  setRecord(spec_.record);
   const auto labels = page.placeRow(*this, spec_.at, spec_.caption, spec_.label, spec_.unit, spec_.unitLabel);
   caption_ = labels.caption;
   unit_ = labels.unit;
@@ -108,7 +144,7 @@ void NumberField::setShown(bool shown) {
 bool NumberField::fill() {
   const air::Aircraft& a = page_.context().doc;
   setReadOnly(spec_.readOnly.has(a.Version));
-  if (spec_.enabledWhen) setEnabled(spec_.enabledWhen());
+  fillEnabled(*this, spec_.enabledWhen);
   const OtherForm& f = form();
   setText(page_.format(f.shows ? f.shows() : f.codec.value(f.field.get(a)), spec_.mask));
   return true;
@@ -118,6 +154,7 @@ TextField::TextField(TabPage& page, std::string name, TextSpec spec)
     : TextBox(std::move(name)),
       FieldRow(page, spec.versions, spec.panelShows, spec.fillHidden),
       spec_(std::move(spec)) {
+  setRecord(spec_.record);
   const auto labels = page.placeRow(*this, spec_.at, spec_.caption, spec_.label, spec_.unit, spec_.unitLabel);
   caption_ = labels.caption;
   unit_ = labels.unit;
@@ -136,6 +173,7 @@ void TextField::setShown(bool shown) {
 }
 
 bool TextField::fill() {
+  fillEnabled(*this, {});
   if (spec_.shows) setText(spec_.shows());
   return true;
 }
@@ -144,6 +182,7 @@ CheckField::CheckField(TabPage& page, std::string name, CheckSpec spec)
     : CheckBox(std::move(name)),
       FieldRow(page, spec.versions, false, spec.fillHidden, spec.when),
       spec_(std::move(spec)) {
+  setRecord(spec_.record);
   setCaption(spec_.caption);
   setForeColor(spec_.role ? ColourOf(*spec_.role) : colors::kDarkBlue);
   page.placeRow(*this, spec_.at, {}, nullptr, {}, nullptr);
@@ -159,7 +198,7 @@ CheckField::CheckField(TabPage& page, std::string name, CheckSpec spec)
 }
 
 bool CheckField::fill() {
-  if (spec_.enabledWhen) setEnabled(spec_.enabledWhen());
+  fillEnabled(*this, spec_.enabledWhen);
   if (spec_.shows)
     setValue(spec_.shows());
   else
@@ -171,6 +210,7 @@ OptionField::OptionField(TabPage& page, std::string name, OptionSpec spec)
     : OptionButton(std::move(name)),
       FieldRow(page, spec.versions, false, spec.fillHidden, spec.when),
       spec_(std::move(spec)) {
+  setRecord(spec_.record);
   setCaption(spec_.caption);
   setForeColor(colors::kDarkBlue);
   group = spec_.group;
@@ -184,7 +224,7 @@ OptionField::OptionField(TabPage& page, std::string name, OptionSpec spec)
 }
 
 bool OptionField::fill() {
-  if (spec_.enabledWhen) setEnabled(spec_.enabledWhen());
+  fillEnabled(*this, spec_.enabledWhen);
   const double shown = spec_.codec.value(spec_.field.get(page_.context().doc));
   setValue(air::RoundHalfEven<int64_t>(shown) == spec_.number);
   return true;

@@ -19,6 +19,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <string>
@@ -68,6 +69,29 @@ inline constexpr Versions kNotFs95{15 & ~Versions::kFs95Files};
 inline constexpr Versions kNotFs5{15 & ~Versions::kFs5Files};
 // Rows that the page's own steps show, hide and fill; the page's fill passes them by.
 inline constexpr Versions kByPage{0};
+
+// An optional record of FS6 files; `versions`: the versions whose files keep the field there.
+struct OptionalRecord {
+  bool air::Aircraft::*has = nullptr;
+  const char* number = "";
+  Versions versions = kFs6;
+};
+
+// The optional records that a row's field is saved in. An FS6 file that holds none of them would lose
+// a change, so the row's control is disabled for it; FS5 and WEXO files save every field they show.
+class InRecord {
+ public:
+  InRecord() = default;
+  InRecord(bool air::Aircraft::*has, const char* number) : records_{{has, number}} {}
+  InRecord(std::initializer_list<OptionalRecord> records) : records_(records) {}
+  bool empty() const { return records_.empty(); }
+  bool heldBy(const air::Aircraft& a) const;
+  // Why a change would not be saved: "not in this file: record 0329".
+  std::string missing(const air::Aircraft& a) const;
+
+ private:
+  std::vector<OptionalRecord> records_;
+};
 
 // What the colour of a field tells the user about its part in recalculation.
 enum class Role {
@@ -123,6 +147,13 @@ class FieldRow {
   virtual std::function<void()>* ownRule() { return nullptr; }
 
  protected:
+  // The control is enabled while the row's rules want it and the open file holds the row's record;
+  // without the record its tooltip names it.
+  void wantEnabled(Control& control, bool wanted);
+  // After a fill: `when`, where the row has one, is what the rules want now.
+  void fillEnabled(Control& control, const std::function<bool()>& when);
+  void setRecord(InRecord record) { record_ = std::move(record); }
+
   TabPage& page_;
 
  private:
@@ -130,6 +161,8 @@ class FieldRow {
   bool panelShows_;
   bool fillHidden_;
   std::function<bool()> when_;
+  InRecord record_;
+  bool wanted_ = true;
 };
 
 // How a row stores and shows its number for some versions, where that differs from the row's own
@@ -174,6 +207,7 @@ struct NumberSpec {
   // Read-only for these versions; a box read-only for every version has no edit rule.
   Versions readOnly = kNoVersion;
   std::function<bool()> enabledWhen{};  // enabled after a fill only while this holds
+  InRecord record{};
   Role role = Role::kIndependent;
   Align align = Align::kRight;
   // A named rule of the page where no codec fits: it gets the number and tests and stores it itself.
@@ -190,6 +224,7 @@ class NumberField : public TextBox, public FieldRow {
   void setShown(bool shown) override;
   bool fill() override;
   std::function<void()>* ownRule() override { return &onChange; }
+  void setEnabled(bool v) override { wantEnabled(*this, v); }
 
  private:
   // The form for the open version.
@@ -213,6 +248,7 @@ struct TextSpec {
   bool fillHidden = false;
   Role role = Role::kPlain;
   bool readOnly = false;
+  InRecord record{};
   Align align = Align::kLeft;
   int maxLength = 0;
   bool multiLine = false;
@@ -228,6 +264,7 @@ class TextField : public TextBox, public FieldRow {
   void setShown(bool shown) override;
   bool fill() override;
   std::function<void()>* ownRule() override { return &onChange; }
+  void setEnabled(bool v) override { wantEnabled(*this, v); }
 
  private:
   TextSpec spec_;
@@ -244,7 +281,8 @@ struct CheckSpec {
   std::function<bool()> when{};  // shown only while this also holds
   bool fillHidden = false;
   std::function<bool()> enabledWhen{};  // enabled after a fill only while this holds
-  std::optional<Role> role{};           // none: the dark blue of captions
+  InRecord record{};
+  std::optional<Role> role{};  // none: the dark blue of captions
   // Where the box is no plain state of its field: the state a fill sets, and what a click stores.
   std::function<int()> shows{};
   std::function<void(int state)> store{};
@@ -259,6 +297,7 @@ class CheckField : public CheckBox, public FieldRow {
   void setShown(bool shown) override { setVisible(shown); }
   bool fill() override;
   std::function<void()>* ownRule() override { return &onClick; }
+  void setEnabled(bool v) override { wantEnabled(*this, v); }
 
  private:
   CheckSpec spec_;
@@ -277,6 +316,7 @@ struct OptionSpec {
   std::function<bool()> when{};  // shown only while this also holds
   bool fillHidden = false;
   std::function<bool()> enabledWhen{};  // enabled after a fill only while this holds
+  InRecord record{};
   std::function<void()> after{};
 };
 
@@ -287,6 +327,7 @@ class OptionField : public OptionButton, public FieldRow {
   void setShown(bool shown) override { setVisible(shown); }
   bool fill() override;
   std::function<void()>* ownRule() override { return &onClick; }
+  void setEnabled(bool v) override { wantEnabled(*this, v); }
 
  private:
   OptionSpec spec_;

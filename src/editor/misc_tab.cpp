@@ -78,7 +78,7 @@ NumberSpec MiscTab::TravelBox(std::size_t i) {
           .codec = misc::TravelPercent{},
           .range = {-3200, 3199},
           .message = Range{-3200, 3190},
-          .enabledWhen = [this] { return saved(ctx_.doc.Has0300); }};
+          .record = {&air::Aircraft::Has0300, "0300"}};
 }
 
 NumberSpec MiscTab::TemplateBox(int column, std::size_t row, DocNumber field, Versions versions) {
@@ -86,12 +86,14 @@ NumberSpec MiscTab::TemplateBox(int column, std::size_t row, DocNumber field, Ve
           .field = std::move(field),
           .mask = "#,##0",
           .range = {-32768, 32767},
-          .versions = versions};
+          .versions = versions,
+          .record = {&air::Aircraft::Has1000, "1000"}};
 }
 
 NumberSpec MiscTab::Rec1000bBox(std::size_t i) {
   NumberSpec spec = TemplateBox(0, i, {&air::Aircraft::Rec1000b, i}, i == 0 ? kAnyVersion : kNotFs98);
   if (i == 0) {
+    spec.record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1101, "1101"}};
     spec.role = Role::kRecalculated;
     return spec;
   }
@@ -128,7 +130,7 @@ NumberSpec MiscTab::ImpactBox(std::size_t i, bool centre) {
                   .mask = "#,##0",
                   .range = misc::kImpactRange,
                   .groupedMessage = true,
-                  .enabledWhen = [this] { return saved(ctx_.doc.Has1100 || ctx_.doc.Has1004); },
+                  .record = {{&air::Aircraft::Has1100, "1100"}, {&air::Aircraft::Has1004, "1004"}},
                   .role = Role::kRecalculated,
                   .store = [this, i, centre](double x) { storeImpact(i, centre, x); }};
   if (i == 1) spec.forms = {{.versions = kFs5, .field = {field, i}, .range = misc::kFs5SecondImpactRange}};
@@ -140,6 +142,7 @@ NumberSpec MiscTab::Rec1000aBox(std::size_t i) {
           .field = {&air::Aircraft::Rec1000a, i},
           .range = {-32768, 32767},
           .versions = kNotFs98,
+          .record = {&air::Aircraft::Has1000, "1000"},
           .role = i == 0 ? Role::kIndependent : Role::kRecalcInput};
 }
 

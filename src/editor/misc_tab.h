@@ -80,13 +80,15 @@ class MiscTab : public TabPage {
                              .caption = "Drag Factor:",
                              .field = &air::Aircraft::DragScalar,
                              .range = {-32768, 32767},
-                             .versions = kFs5OrFs95}};
+                             .versions = kFs5OrFs95,
+                             .record = {&air::Aircraft::Has1000, "1000"}}};
   NumberField txt1000d{*this,
                        "txt1000d",
                        {.at = {&framTab4[1], {1, 1}},
                         .caption = "IAS Base:",
                         .field = &air::Aircraft::Rec1000d,
-                        .range = {-32768, 32767}}};
+                        .range = {-32768, 32767},
+                        .record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1101, "1101"}}}};
   NumberField txt1000f{*this,
                        "txt1000f",
                        {.at = {&framTab4[1], {2, 1}},
@@ -96,7 +98,8 @@ class MiscTab : public TabPage {
                         .codec = air::codec::Scaled{182},
                         .mask = "0.00",
                         .range = {-180, 180},
-                        .versions = kFs6}};
+                        .versions = kFs6,
+                        .record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1204, "1204"}}}};
   NumberField txt1000g{*this,
                        "txt1000g",
                        {.at = {&framTab4[1], {3, 1}},
@@ -105,6 +108,7 @@ class MiscTab : public TabPage {
                         .mask = "#,##0",
                         .range = {0, 2100000},
                         .versions = kFs6,
+                        .record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1204, "1204"}},
                         .role = Role::kRecalculated}};
 
   // "Template Scalars": columns 1015, 1018, 1026, 1056, 1059; rows Scalar, Coeff 1, Coeff 2.
@@ -116,8 +120,10 @@ class MiscTab : public TabPage {
                                         }};
   ControlGroup<NumberField, 3> txt1000e{
       "txt1000e", [this](std::size_t i, std::string name) {
-        return NumberField(*this, std::move(name),
-                           TemplateBox(2, i, {&air::Aircraft::Rec1000e, i}, i == 0 ? kAnyVersion : kNotFs98));
+        NumberSpec spec = TemplateBox(2, i, {&air::Aircraft::Rec1000e, i}, i == 0 ? kAnyVersion : kNotFs98);
+        // FS98 files keep the first value in record 1101 too.
+        if (i == 0) spec.record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1101, "1101"}};
+        return NumberField(*this, std::move(name), std::move(spec));
       }};
   ControlGroup<NumberField, 3> txt1000h{"txt1000h", [this](std::size_t i, std::string name) {
                                           return NumberField(
@@ -144,7 +150,7 @@ class MiscTab : public TabPage {
                        .codec = air::codec::UnsignedWord{},
                        .mask = "#,##0",
                        .range = {0, 65535},
-                       .enabledWhen = [this] { return saved(ctx_.doc.Has1100 || ctx_.doc.Has1101); }}};
+                       .record = {{&air::Aircraft::Has1100, "1100"}, {&air::Aircraft::Has1101, "1101"}}}};
 
   // "Other Locations/Offsets": the centre of gravity from the centre of rotation, and location 1158.
   ControlGroup<NumberField, 3> txt1000a{"txt1000a", [this](std::size_t i, std::string name) {
@@ -152,12 +158,13 @@ class MiscTab : public TabPage {
                                         }};
   ControlGroup<NumberField, 3> txtOtherLoc{
       "txtOtherLoc", [this](std::size_t i, std::string name) {
-        return NumberField(*this, std::move(name),
-                           {.at = {&framTab4[4], {static_cast<int>(i) + 1, 2}},
-                            .field = {&air::Aircraft::OtherLoc, i},
-                            .mask = "#,##0",
-                            .range = {-32768, 32767},
-                            .enabledWhen = [this] { return saved(ctx_.doc.Has1100 || ctx_.doc.Has1003); }});
+        return NumberField(
+            *this, std::move(name),
+            {.at = {&framTab4[4], {static_cast<int>(i) + 1, 2}},
+             .field = {&air::Aircraft::OtherLoc, i},
+             .mask = "#,##0",
+             .range = {-32768, 32767},
+             .record = {{&air::Aircraft::Has1100, "1100"}, {&air::Aircraft::Has1003, "1003"}}});
       }};
 
   // "Payload Factors"
@@ -182,9 +189,6 @@ class MiscTab : public TabPage {
 
  private:
   air::Aircraft& doc() { return ctx_.doc; }
-  // Whether a change is saved: FS5 and WEXO files hold every field of the page, an FS6 file those in
-  // the records it has.
-  bool saved(bool fs6Holds) const { return ctx_.doc.Version <= air::kVersionWexo || fs6Holds; }
   NumberSpec TravelBox(std::size_t i);
   NumberSpec TemplateBox(int column, std::size_t row, DocNumber field, Versions versions);
   NumberSpec Rec1000bBox(std::size_t i);

@@ -68,7 +68,8 @@ DocNumber ReferenceTab::PerfSpecsModuleId() {
 }
 
 TextSpec ReferenceTab::ModelName(int row, std::string caption, Label* label,
-                                 std::string air::Aircraft::*field, std::string air::Aircraft::*fs98Field) {
+                                 std::string air::Aircraft::*field, InRecord record,
+                                 std::string air::Aircraft::*fs98Field) {
   const auto text = [this, field, fs98Field]() -> std::string& {
     return doc().*(fs98Field != nullptr && doc().Version == air::kVersionFs98 ? fs98Field : field);
   };
@@ -76,6 +77,7 @@ TextSpec ReferenceTab::ModelName(int row, std::string caption, Label* label,
           .caption = std::move(caption),
           .label = label,
           .versions = kByPage,
+          .record = std::move(record),
           .shows = [text] { return ShownText(text()); },
           .rule = [text](const std::string& t) { text() = StoredText(t); }};
 }
@@ -93,9 +95,13 @@ NumberSpec ReferenceTab::ModuleId(int row, std::string caption, DocNumber field)
           }};
 }
 
-CheckSpec ReferenceTab::Option(Cell cell, std::string caption, DocNumber field, Versions versions) {
-  return {
-      .at = {&framConfigOptions, cell}, .caption = std::move(caption), .field = field, .versions = versions};
+CheckSpec ReferenceTab::Option(Cell cell, std::string caption, DocNumber field, Versions versions,
+                               InRecord record) {
+  return {.at = {&framConfigOptions, cell},
+          .caption = std::move(caption),
+          .field = field,
+          .versions = versions,
+          .record = std::move(record)};
 }
 
 CheckSpec ReferenceTab::Opt0333Box(std::size_t i) {
@@ -105,7 +111,8 @@ CheckSpec ReferenceTab::Opt0333Box(std::size_t i) {
 
 CheckSpec ReferenceTab::Opt0339Box(std::size_t i) {
   return Option({static_cast<int>(i), 2},
-                i == 0 ? "Option 0339a:" : "Option 0339b:", {&air::Aircraft::Opt0339, i}, kFs98);
+                i == 0 ? "Option 0339a:" : "Option 0339b:", {&air::Aircraft::Opt0339, i}, kFs98,
+                {&air::Aircraft::Has0339, "0339"});
 }
 
 // Boxes 4 and 5 of the tank capacity rule, as plain signed numbers.

@@ -489,6 +489,14 @@ void ControlAdapter::SyncShown(RenderContext&, const Control& c, QWidget& w) con
   if (!w.isWindow()) w.setVisible(c.visible());
   // A locked text box stays enabled, read-only, so that its text can still be selected and read.
   w.setEnabled(c.enabled() && (!c.locked() || c.kind() == editor::ControlKind::kTextBox));
+  // The model's tip stands before the whole text of a cut-off box, which comes back once it is cleared.
+  static const char* const kModelTip = "kelvaroModelTip";
+  const QString tip = FromAnsi(c.toolTip());
+  const QString before = w.property(kModelTip).toString();
+  if (tip == before) return;
+  w.setProperty(kModelTip, tip);
+  if (!tip.isEmpty() || w.toolTip() == before) w.setToolTip(tip);
+  if (auto* line = qobject_cast<QLineEdit*>(&w); line != nullptr && tip.isEmpty()) TipWhenCut(*line);
 }
 
 bool ControlAdapter::Event(Control& c, QWidget&, QEvent& e) const {

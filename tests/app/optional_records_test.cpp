@@ -1,0 +1,157 @@
+// Controls whose field an FS6 file keeps only in optional records: offered only while the file holds
+// one of them, since the writer would drop a change otherwise.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <sstream>
+#include <vector>
+
+#include "app/command_line.h"
+#include "app/frm_kelvaro.h"
+#include "support/fs5_fixture.h"
+#include "support/fs6_file.h"
+#include "support/scripted_host.h"
+#include "support/temp_dir.h"
+
+namespace app {
+namespace {
+
+using testing_support::Bytes;
+using testing_support::Fs6File;
+
+// The typical FS98 file without the records `ids`.
+Fs6File Without(const std::vector<int32_t>& ids) {
+  const Bytes all = testing_support::TypicalFs98().bytes();
+  Bytes kept;
+  for (std::size_t at = 0; at + 8 <= all.size();) {
+    int32_t id = 0, length = 0;
+    std::memcpy(&id, &all[at], 4);
+    std::memcpy(&length, &all[at + 4], 4);
+    const std::size_t end = at + 8 + static_cast<std::size_t>(length);
+    if (std::find(ids.begin(), ids.end(), id) == ids.end())
+      kept.insert(kept.end(), all.begin() + at, all.begin() + end);
+    at = end;
+  }
+  return Fs6File().rawBytes(kept);
+}
+
+struct Case {
+  const char* control;
+  // Removed together; without the first alone the file still holds another.
+  std::vector<int32_t> records;
+  const char* tip;
+};
+
+// Records the typical file lacks, added with zero payloads of their length.
+struct Added {
+  const char* control;
+  int32_t record;
+  std::size_t length;
+  const char* tip;
+};
+
+class OptionalRecords : public ::testing::Test {
+ protected:
+  void open(const Fs6File& file) {
+    file.writeTo(path_);
+    form_.Load(path_);
+    ASSERT_TRUE(form_.state().FileLoaded);
+  }
+  editor::Control& c(const std::string& name) {
+    editor::Control* found = form_.registry().find(name);
+    if (found == nullptr) found = form_.calc().controls().find(name);
+    EXPECT_NE(found, nullptr) << name;
+    static editor::Label none{"none"};
+    return found != nullptr ? *found : none;
+  }
+  void expectOffered(const char* name) {
+    EXPECT_TRUE(c(name).enabled()) << name;
+    EXPECT_EQ(c(name).toolTip(), "") << name;
+  }
+  void expectRefused(const char* name, const char* tip) {
+    EXPECT_FALSE(c(name).enabled()) << name;
+    EXPECT_EQ(c(name).toolTip(), tip) << name;
+    std::string problem;
+    EXPECT_EQ(form_.ChangeControl(name, "1", problem), ChangeOutcome::kUnreachable) << name;
+    EXPECT_EQ(problem, std::string(name) + " cannot be changed now: it is disabled");
+  }
+
+  testing_support::TempDir dir_;
+  std::string path_ = dir_.file("cessna.air");
+  testing_support::ScriptedHost host_;
+  frmKelvaro form_{host_};
+};
+
+TEST_F(OptionalRecords, AControlIsOfferedExactlyWhileTheFileHoldsOneOfItsRecords) {
+  const std::vector<Case> cases = {
+      {"txtCtrlEffect(3)", {0x0300}, "not in this file: record 0300"},
+      {"chkOpt0105", {0x0105}, "not in this file: record 0105"},
+      {"chkOpt0322", {0x0322}, "not in this file: record 0322"},
+      {"chkOpt0339(1)", {0x0339}, "not in this file: record 0339"},
+      {"txt1000b(0)", {0x1000, 0x1101}, "not in this file: records 1000 or 1101"},
+      {"txt1000d", {0x1000, 0x1101}, "not in this file: records 1000 or 1101"},
+      {"txt1000f", {0x1000, 0x1204}, "not in this file: records 1000 or 1204"},
+      {"txtPnlCode", {0x1000, 0x1101}, "not in this file: records 1000 or 1101"},
+      {"txtMGImpact(0)", {0x1100, 0x1004}, "not in this file: records 1100 or 1004"},
+      {"txt1169", {0x1100, 0x1101}, "not in this file: records 1100 or 1101"},
+      {"txtOtherLoc(2)", {0x1003, 0x1100}, "not in this file: records 1100 or 1003"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.control);
+    open(testing_support::TypicalFs98());
+    expectOffered(k.control);
+    // One record of several is enough.
+    if (k.records.size() > 1) {
+      open(Without({k.records[0]}));
+      expectOffered(k.control);
+    }
+    open(Without(k.records));
+    expectRefused(k.control, k.tip);
+  }
+
+  const std::vector<Added> added = {
+      {"chkOpt0329(0)", 0x0329, 12, "not in this file: record 0329"},
+      {"chkOpt0329(2)", 0x0329, 12, "not in this file: record 0329"},
+      {"chkOpt0323", 0x0323, 4, "not in this file: record 0323"},
+      {"chkOpt0324", 0x0324, 4, "not in this file: record 0324"},
+      {"chkOpt0338", 0x0338, 4, "not in this file: record 0338"},
+      {"chkOpt0340(0)", 0x0340, 28, "not in this file: record 0340"},
+      {"chkOpt0344", 0x0344, 4, "not in this file: record 0344"},
+      {"txtCrashID(6)", 0x0103, 5, "not in this file: record 0103"},
+  };
+  for (const Added& k : added) {
+    SCOPED_TRACE(k.control);
+    open(testing_support::TypicalFs98());
+    expectRefused(k.control, k.tip);
+    open(testing_support::TypicalFs98().record(k.record, testing_support::Payload(k.length)));
+    expectOffered(k.control);
+  }
+}
+
+TEST_F(OptionalRecords, FilesOfOtherFormatsKeepEveryFieldTheyShow) {
+  // An FS5 file after an FS6 file without the record: its presence flags are stale and mean nothing.
+  open(Without({0x0300}));
+  expectRefused("txtCtrlEffect(0)", "not in this file: record 0300");
+  testing_support::Fs5Fixture fs5(51);
+  const std::string fs5Path = dir_.file("fs5.air");
+  std::FILE* f = std::fopen(fs5Path.c_str(), "wb");
+  std::fwrite(fs5.bytes().data(), 1, fs5.bytes().size(), f);
+  std::fclose(f);
+  form_.Load(fs5Path);
+  ASSERT_TRUE(form_.state().FileLoaded);
+  expectOffered("txtCtrlEffect(0)");
+}
+
+TEST_F(OptionalRecords, TheEditCommandRefusesATickThatWouldBeLost) {
+  testing_support::TypicalFs98().writeTo(path_);
+  std::ostringstream out, err;
+  const std::string saved = dir_.file("out.air");
+  EXPECT_EQ(RunCommandLine({"--edit", path_, saved, "chkOpt0329(1)=1"}, Locale{}, out, err), 1);
+  EXPECT_NE(err.str().find("chkOpt0329(1) cannot be changed now: it is disabled"), std::string::npos)
+      << err.str();
+}
+
+}  // namespace
+}  // namespace app
