@@ -196,6 +196,7 @@ OptionSpec GeneralTab::GearOption(std::size_t i) {
           .number = static_cast<int>(i),
           .versions = i == 2 ? kFs98 : kAnyVersion,
           .fillHidden = true,
+          .record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1004, "1004"}},
           .after = [this, i] { gearTypeChosen(i); }};
 }
 
@@ -217,12 +218,14 @@ NumberSpec GeneralTab::FuelMainBox(std::size_t i) {
     NumberSpec spec =
         Location({&framFuelLoc[0], {Row(i), 1}}, {&air::Aircraft::FuelMainLoc, i}, Role::kIndependent);
     spec.caption = kCaptions[i];
+    spec.record = kIn1100Or1003;
     return spec;
   }
   NumberSpec spec = Location({&framFuelLoc[0], {Row(i - 3), 3}}, {&air::Aircraft::FuelCentreLoc, i - 3},
                              Role::kIndependent);
   spec.shownWith = i == 3 ? &lblFuelCentre : nullptr;
   spec.versions = kFs98;
+  spec.record = {&air::Aircraft::Has1003, "1003"};
   spec.fillHidden = true;
   return spec;
 }
@@ -231,13 +234,16 @@ NumberSpec GeneralTab::GearBox(std::size_t i, bool centre) {
   static const char* const kCaptions[] = {"R/L:", "Up/Dn:", "Fore/Aft:"};
   // The up/down and fore/aft positions feed the recalculation.
   const Role role = i == 0 ? Role::kIndependent : Role::kRecalcInput;
+  const InRecord record = {{&air::Aircraft::Has1100, "1100"}, {&air::Aircraft::Has1004, "1004"}};
   if (centre) {
     NumberSpec spec = Location({&frameGearLoc, {Row(i), 1}}, {&air::Aircraft::CGear, i}, role);
     spec.caption = kCaptions[i];
+    spec.record = record;
     return spec;
   }
   NumberSpec spec = Location({&frameGearLoc, {Row(i), 2}}, {&air::Aircraft::RGear, i}, role);
   spec.unit = "(in)";
+  spec.record = record;
   return spec;
 }
 
@@ -247,6 +253,7 @@ NumberSpec GeneralTab::NoseScrapeBox(std::size_t i) {
     NumberSpec spec =
         Location({&frameScrape, {Row(i), 1}}, {&air::Aircraft::NoseScrape, i}, Role::kIndependent);
     spec.caption = kCaptions[i];
+    spec.record = kIn1100Or1005;
     return spec;
   }
   const bool over = i < 6;
@@ -257,6 +264,7 @@ NumberSpec GeneralTab::NoseScrapeBox(std::size_t i) {
                Role::kIndependent);
   if (e == 0) spec.shownWith = over ? &lblScrapeOver : &lblScrapeUnder;
   spec.versions = kFs98;
+  spec.record = {&air::Aircraft::Has1005, "1005"};
   spec.fillHidden = true;
   return spec;
 }

@@ -82,7 +82,8 @@ class GeneralTab : public TabPage {
                         {.at = {&frameGearType, {1, 1}},
                          .caption = "Castor",
                          .field = &air::Aircraft::Opt1004,
-                         .versions = kByPage}};
+                         .versions = kByPage,
+                         .record = {&air::Aircraft::Has1004, "1004"}}};
   CheckField chkWheelBrake{*this,
                            "chkWheelBrake",
                            {.at = {&frameGearType, {2, 1}},
@@ -155,9 +156,10 @@ class GeneralTab : public TabPage {
                                               }};
   ControlGroup<NumberField, 3> txtFuelAuxLoc{
       "txtFuelAuxLoc", [this](std::size_t i, std::string name) {
-        return NumberField(
-            *this, std::move(name),
-            Location({&framFuelLoc[0], {Row(i), 2}}, {&air::Aircraft::FuelAuxLoc, i}, Role::kIndependent));
+        return NumberField(*this, std::move(name),
+                           WithRecord(Location({&framFuelLoc[0], {Row(i), 2}},
+                                               {&air::Aircraft::FuelAuxLoc, i}, Role::kIndependent),
+                                      kIn1100Or1003));
       }};
   ControlGroup<NumberField, 3> txtCGear{"txtCGear", [this](std::size_t i, std::string name) {
                                           return NumberField(*this, std::move(name), GearBox(i, true));
@@ -171,15 +173,17 @@ class GeneralTab : public TabPage {
                                              }};
   ControlGroup<NumberField, 3> txtWingScrape{
       "txtWingScrape", [this](std::size_t i, std::string name) {
-        return NumberField(
-            *this, std::move(name),
-            Location({&frameScrape, {Row(i), 2}}, {&air::Aircraft::WingScrape, i}, Role::kIndependent));
+        return NumberField(*this, std::move(name),
+                           WithRecord(Location({&frameScrape, {Row(i), 2}}, {&air::Aircraft::WingScrape, i},
+                                               Role::kIndependent),
+                                      kIn1100Or1005));
       }};
   ControlGroup<NumberField, 3> txtTailScrape{
       "txtTailScrape", [this](std::size_t i, std::string name) {
-        return NumberField(
-            *this, std::move(name),
-            Location({&frameScrape, {Row(i), 3}}, {&air::Aircraft::TailScrape, i}, Role::kIndependent));
+        return NumberField(*this, std::move(name),
+                           WithRecord(Location({&frameScrape, {Row(i), 3}}, {&air::Aircraft::TailScrape, i},
+                                               Role::kIndependent),
+                                      kIn1100Or1005));
       }};
 
  private:
@@ -187,6 +191,15 @@ class GeneralTab : public TabPage {
   // Location rows 0, 1, 2 sit below the column headings.
   static int Row(std::size_t i) { return static_cast<int>(i) + 1; }
   static NumberSpec Location(Place at, DocNumber field, Role role);
+  // The locations FS98 files also keep in records of their own.
+  inline static const InRecord kIn1100Or1003{{&air::Aircraft::Has1100, "1100"},
+                                             {&air::Aircraft::Has1003, "1003"}};
+  inline static const InRecord kIn1100Or1005{{&air::Aircraft::Has1100, "1100"},
+                                             {&air::Aircraft::Has1005, "1005"}};
+  static NumberSpec WithRecord(NumberSpec spec, InRecord record) {
+    spec.record = std::move(record);
+    return spec;
+  }
   NumberSpec PilotBox(std::size_t i);
   OptionSpec GearOption(std::size_t i);
   NumberSpec TankBox(std::size_t i);

@@ -74,7 +74,8 @@ class OptionalRecords : public ::testing::Test {
     EXPECT_FALSE(c(name).enabled()) << name;
     EXPECT_EQ(c(name).toolTip(), tip) << name;
     std::string problem;
-    EXPECT_EQ(form_.ChangeControl(name, "1", problem), ChangeOutcome::kUnreachable) << name;
+    const std::string value = c(name).kind() == editor::ControlKind::kOptionButton ? "" : "1";
+    EXPECT_EQ(form_.ChangeControl(name, value, problem), ChangeOutcome::kUnreachable) << name;
     EXPECT_EQ(problem, std::string(name) + " cannot be changed now: it is disabled");
   }
 
@@ -97,6 +98,12 @@ TEST_F(OptionalRecords, AControlIsOfferedExactlyWhileTheFileHoldsOneOfItsRecords
       {"txtMGImpact(0)", {0x1100, 0x1004}, "not in this file: records 1100 or 1004"},
       {"txt1169", {0x1100, 0x1101}, "not in this file: records 1100 or 1101"},
       {"txtOtherLoc(2)", {0x1003, 0x1100}, "not in this file: records 1100 or 1003"},
+      {"optGearType(1)", {0x1000, 0x1004}, "not in this file: records 1000 or 1004"},
+      {"chkOpt1004", {0x1004}, "not in this file: record 1004"},
+      {"txtFuelAuxLoc(1)", {0x1003, 0x1100}, "not in this file: records 1100 or 1003"},
+      {"txtRGear(1)", {0x1100, 0x1004}, "not in this file: records 1100 or 1004"},
+      {"txtNoseScrape(4)", {0x1005}, "not in this file: record 1005"},
+      {"txtTailScrape(2)", {0x1100, 0x1005}, "not in this file: records 1100 or 1005"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.control);
@@ -120,6 +127,7 @@ TEST_F(OptionalRecords, AControlIsOfferedExactlyWhileTheFileHoldsOneOfItsRecords
       {"chkOpt0340(0)", 0x0340, 28, "not in this file: record 0340"},
       {"chkOpt0344", 0x0344, 4, "not in this file: record 0344"},
       {"txtCrashID(6)", 0x0103, 5, "not in this file: record 0103"},
+      {"txtFuelMainLoc(3)", 0x1003, 48, "not in this file: record 1003"},
   };
   for (const Added& k : added) {
     SCOPED_TRACE(k.control);
