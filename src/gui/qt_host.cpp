@@ -3,6 +3,8 @@
 // Qt
 #include <QDate>
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -10,7 +12,10 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTime>
+#include <QVBoxLayout>
 
 // Std
 #include <algorithm>
@@ -36,6 +41,53 @@ QDateTime Now() {
   if (const std::optional<int64_t> epoch = app::SourceDateEpoch())
     return QDateTime::fromSecsSinceEpoch(*epoch, Qt::UTC);
   return QDateTime::currentDateTime();
+}
+
+const QScreen* ScreenOf(const QWidget* window) {
+  return window != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+}
+
+// The help box: a message box of its own, because a help text's longest lines are wider than the
+// host's message box lets itself grow (it then breaks words anywhere) and a text may be taller than
+// the screen. As wide as the longest line, up to nearly the screen's width, so that a line wraps
+// only where the screen is narrower; taller than the screen, the text scrolls.
+void ShowHelpBox(QWidget* parent, const QString& title, const QString& text) {
+  QDialog dialog(parent);
+  dialog.setObjectName("helpBox");
+  dialog.setWindowTitle(title);
+  auto* label = new QLabel(text);
+  label->setObjectName("helpText");
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* scroll = new QScrollArea;
+  scroll->setObjectName("helpScroll");
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(label);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok);
+  QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(scroll);
+  layout->addWidget(buttons);
+
+  int widest = 0;
+  for (const QString& line : text.split('\n'))
+    widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
+  const QScreen* screen = ScreenOf(parent);
+  const QSize room = screen != nullptr ? screen->availableSize() : QSize(1024, 768);
+  const QMargins m = layout->contentsMargins();
+  const int scrollBar = scroll->verticalScrollBar()->sizeHint().width();
+  // The frame the window manager adds, and a little air, stay off the screen's edge.
+  const int edge = 40;
+  const int textWidth = std::min(widest + 2, room.width() - edge - m.left() - m.right() - scrollBar);
+  const int textHeight = label->heightForWidth(textWidth);
+  const int chrome = m.top() + m.bottom() + layout->spacing() + buttons->sizeHint().height();
+  const int shownHeight = std::min(textHeight, room.height() - edge - chrome);
+  scroll->setMinimumSize(textWidth + (shownHeight < textHeight ? scrollBar : 0), shownHeight);
+  dialog.exec();
 }
 
 }  // namespace
@@ -66,6 +118,10 @@ QStringList NameFilters(const std::string& filter) {
 }
 
 int QtHost::MessageBox(const std::string& text, int style, const std::string& title) {
+  if (style == air::kStyleOk) {
+    ShowHelpBox(window_, FromMessage(title), FromMessage(text).replace("\r\n", "\n").replace('\r', '\n'));
+    return air::kAnswerOk;
+  }
   QMessageBox box(window_);
   box.setWindowTitle(FromMessage(title));
   // Breaks inside a message are carriage returns.
@@ -77,7 +133,7 @@ int QtHost::MessageBox(const std::string& text, int style, const std::string& ti
     int widest = 0;
     for (const QString& line : box.text().split('\n'))
       widest = std::max(widest, label->fontMetrics().horizontalAdvance(line));
-    const QScreen* screen = window_ != nullptr ? window_->screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = ScreenOf(window_);
     const int screenWidth = screen != nullptr ? screen->availableSize().width() : 1024;
     // Qt's widest box on this screen, less the icon and the margins.
     const int room = (screenWidth <= 1024 ? screenWidth : std::min(screenWidth - 480, 1000)) - 120;

@@ -8,10 +8,15 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <functional>
 
 #include "air/messages.h"
+#include "air/settings.h"
+#include "help/catalogue.h"
 #include "support/temp_dir.h"
 
 namespace gui {
@@ -41,7 +46,6 @@ TEST(QtHost, MessageBoxesHaveTheTitleIconAndButtonsOfTheirStyle) {
   };
   const Case cases[] = {
       {air::kStyleStopOk, QMessageBox::Critical, QMessageBox::Ok, QMessageBox::Ok, air::kAnswerOk},
-      {air::kStyleOk, QMessageBox::NoIcon, QMessageBox::Ok, QMessageBox::Ok, air::kAnswerOk},
       {air::kStyleInformationOk, QMessageBox::Information, QMessageBox::Ok, QMessageBox::Ok, air::kAnswerOk},
       {air::kStyleExclamationOk, QMessageBox::Warning, QMessageBox::Ok, QMessageBox::Ok, air::kAnswerOk},
       {air::kStyleExclamationYesNo, QMessageBox::Warning, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
@@ -90,6 +94,72 @@ TEST(QtHost, ABoxIsAsWideAsItsLongestLine) {
                       "\r      and different scalars for control inputs and stability).\r",
                   air::kStyleInformationOk, "Kelvaro Status");
   EXPECT_GE(shown, needed);
+}
+
+struct HelpBoxSeen {
+  QString title, text;
+  QStringList buttons;
+  bool hasIcon = true;
+  QSize size, screen;
+  int textWidth = 0, widestLine = 0;
+  bool scrolls = false;
+};
+
+HelpBoxSeen ShowHelp(const std::string& text) {
+  HelpBoxSeen seen;
+  WhenModal([&](QWidget* w) {
+    const auto* label = w->findChild<QLabel*>("helpText");
+    const auto* scroll = w->findChild<QScrollArea*>("helpScroll");
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(scroll, nullptr);
+    seen.title = w->windowTitle();
+    seen.text = label->text();
+    seen.hasIcon = w->findChild<QMessageBox*>() != nullptr || qobject_cast<QMessageBox*>(w) != nullptr;
+    for (const QPushButton* b : w->findChildren<QPushButton*>()) seen.buttons << b->text().remove('&');
+    seen.size = w->frameGeometry().size();
+    seen.screen = w->screen()->availableSize();
+    seen.textWidth = label->contentsRect().width();
+    for (const QString& line : label->text().split('\n'))
+      seen.widestLine = std::max(seen.widestLine, label->fontMetrics().horizontalAdvance(line));
+    seen.scrolls = scroll->verticalScrollBar()->isVisible();
+    w->findChild<QPushButton*>()->click();
+  });
+  QtHost host;
+  EXPECT_EQ(host.MessageBox(text, air::kStyleOk, "Kelvaro Help"), air::kAnswerOk);
+  return seen;
+}
+
+// The help box has no icon and one OK button; it is as wide as the longest line of the widest help
+// text where the screen allows, else nearly as wide as the screen, and never larger than the screen.
+TEST(QtHost, TheHelpBoxFitsTheWidestHelpTextWithoutAnIcon) {
+  std::string widest;
+  int most = 0;
+  for (const help::Entry& e : help::Entries()) {
+    const std::string text = help::HelpText(e.id, {air::kProductWebPage, air::kWindowToolkit});
+    for (const QString& line : QString::fromLatin1(text).split('\r'))
+      if (line.size() > most) {
+        most = static_cast<int>(line.size());
+        widest = text;
+      }
+  }
+  const HelpBoxSeen seen = ShowHelp(widest);
+  EXPECT_EQ(seen.title, "Kelvaro Help");
+  EXPECT_EQ(seen.text, QString::fromLatin1(widest).replace('\r', '\n'));
+  EXPECT_FALSE(seen.hasIcon);
+  EXPECT_EQ(seen.buttons, QStringList{"OK"});
+  EXPECT_TRUE(seen.textWidth >= seen.widestLine || seen.size.width() >= seen.screen.width() * 9 / 10)
+      << seen.textWidth << " of " << seen.widestLine << " on a screen " << seen.screen.width() << " wide";
+  EXPECT_LE(seen.size.width(), seen.screen.width());
+  EXPECT_LE(seen.size.height(), seen.screen.height());
+  EXPECT_FALSE(seen.scrolls);
+}
+
+TEST(QtHost, AHelpTextTallerThanTheScreenScrolls) {
+  std::string tall;
+  for (int i = 0; i < 200; ++i) tall += "Line " + std::to_string(i) + "\r";
+  const HelpBoxSeen seen = ShowHelp(tall);
+  EXPECT_TRUE(seen.scrolls);
+  EXPECT_LE(seen.size.height(), seen.screen.height());
 }
 
 TEST(QtHost, FiltersBecomeQtNameFilters) {

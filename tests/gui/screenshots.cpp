@@ -11,7 +11,10 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 
 // Std
 #include <cstdio>
@@ -20,10 +23,14 @@
 #include <string>
 #include <vector>
 
+#include "air/messages.h"
+#include "air/settings.h"
 #include "app/frm_kelvaro.h"
 #include "gui/layout_check.h"
 #include "gui/main_window.h"
 #include "gui/qt_form_host.h"
+#include "gui/qt_host.h"
+#include "help/catalogue.h"
 #include "support/fs5_fixture.h"
 #include "support/fs6_file.h"
 #include "support/scripted_host.h"
@@ -214,6 +221,36 @@ void ShootCalcWindows(const QString& folder, const std::string& fixtures) {
   }
 }
 
+// The longest help text in the help box over the main window, as the user sees it.
+void ShootHelpBox(const QString& folder) {
+  std::string longest;
+  for (const help::Entry& e : help::Entries()) {
+    std::string text = help::HelpText(e.id, {air::kProductWebPage, air::kWindowToolkit});
+    if (text.size() > longest.size()) longest = std::move(text);
+  }
+  const QString file = folder + "/help-longest.png";
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr) return;
+    timer.stop();
+    box->grab().save(file);
+    QStringList found = gui::LayoutProblems(box);
+    if (box->width() > box->screen()->availableSize().width() ||
+        box->height() > box->screen()->availableSize().height())
+      found << "larger than the screen";
+    for (const QString& p : found) {
+      std::printf("  %s: %s\n", qPrintable(QFileInfo(file).fileName()), qPrintable(p));
+      ++problems;
+    }
+    box->findChild<QPushButton*>()->click();
+  });
+  timer.start();
+  gui::QtHost host;
+  air::ShowHelpText(host, longest);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -230,6 +267,7 @@ int main(int argc, char** argv) {
     ShootAll(folder, fixtures, screen);
   }
   ShootCalcWindows(root, fixtures);
+  ShootHelpBox(root);
   std::printf("Screenshots in %s\n", qPrintable(QDir(root).absolutePath()));
   return problems == 0 ? 0 : 1;
 }
