@@ -118,7 +118,19 @@ TEST_F(EditCommand, DoubleClicksAndClicksActAsTheUsersWouldAndSayWhatTheyShow) {
       "Kelvaro Status: Change the Span (below) or the Aspect Ratio (above) to effect a change in the Wing "
       "Area. [Area = Span^2/Aspect]\n");
   const std::string dump = Dump(out_);
-  EXPECT_TRUE(Has(dump, "\"OSpeed\": 24922"));  // 194 x 128.4625
+  EXPECT_TRUE(Has(dump, "\"OSpeed\": 24922"));
+  // A Help button's click and a frame's double-click each write one help line.
+  const CliRun help = Cli({"--edit", in_, dir_.file("help.air"), "cmdHelp5=", "framConfigOptions:dblclick"});
+  ASSERT_EQ(help.status, 0) << help.err;
+  EXPECT_EQ(help.err.find("Kelvaro Help: 1.  Use this tab to change file and module reference information."),
+            0u)
+      << help.err;
+  EXPECT_NE(
+      help.err.find("\nKelvaro Help: These options were placed here because of a lack of space elsewhere.  "
+                    "Their usage is unknown at press time.\\r(They are included for the sake of "
+                    "completeness).\\r\n"),
+      std::string::npos)
+      << help.err;  // 194 x 128.4625
   EXPECT_TRUE(Has(dump, "\"GearType\": 0"));
 
   struct Case {
