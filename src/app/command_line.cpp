@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <span>
@@ -43,6 +44,10 @@ constexpr const char* kUsage =
     "                                   differs: code, label, value in A, value in B (TABs\n"
     "                                   between); #na# where a file has no such line; --json: a\n"
     "                                   JSON array of {code, label, a, b}; exit 1 when any differs\n"
+    "  kelvaro98 --plot IN OUT.png [--force] [TABLE...]\n"
+    "                                   draw the airframe and engine tables of IN (or the named\n"
+    "                                   ones, e.g. TableA03, the lift profile) as line charts into\n"
+    "                                   one PNG, without a display\n"
     "  kelvaro98 --help | --version\n"
     "Exit status: 0 success, 1 a file was refused or not written, 2 a usage error.\n";
 
@@ -247,6 +252,48 @@ int Diff(const std::string& pathA, const std::string& pathB, bool json, const Lo
   return differences.empty() ? 0 : 1;
 }
 
+// Opens IN as --check does and draws the tables it holds, or those of `names`, into OUT. An existing
+// OUT is replaced only with --force, and the aircraft file never.
+int Plot(const std::string& in, const std::string& outPath, bool force, const std::vector<std::string>& names,
+         const Locale& locale, const PlotDrawer& draw, std::ostream& err) {
+  if (!draw) {
+    err << "kelvaro98: --plot cannot draw in this program\n";
+    return 1;
+  }
+  if (!force && air::FileExists(outPath)) {
+    err << outPath << ": exists; give --force to replace it\n";
+    return 1;
+  }
+  const auto file = std::make_unique<OpenedFile>(in, locale);
+  if (!file->opened()) {
+    err << in << ": " << file->verdict() << '\n';
+    return 1;
+  }
+  if (report::IsAircraftFile(outPath, in)) {
+    err << outPath << ": is the aircraft file itself; the plot is not written over it\n";
+    return 1;
+  }
+  std::vector<report::TableChart> held = report::FileTables(file->form.doc()), charts;
+  if (names.empty()) charts = std::move(held);
+  for (const std::string& name : names) {
+    const auto found =
+        std::find_if(held.begin(), held.end(), [&](const report::TableChart& c) { return c.name == name; });
+    if (found == held.end()) {
+      err << in << ": " << name << " is not in this file; " << outPath << " not written\n";
+      return 1;
+    }
+    charts.push_back(*found);
+  }
+  const std::vector<uint8_t> png = draw(charts, air::FileTitleOf(in));
+  std::string reason = "the picture could not be made";
+  if (png.empty() ||
+      !air::ReplaceFile(outPath, png, reason, force ? air::Overwrite::kReplace : air::Overwrite::kRefuse)) {
+    err << outPath << ": cannot write: " << reason << '\n';
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 bool IsCommandLineRequest(const std::vector<std::string>& args) {
@@ -254,7 +301,7 @@ bool IsCommandLineRequest(const std::vector<std::string>& args) {
 }
 
 int RunCommandLine(const std::vector<std::string>& args, const Locale& locale, std::ostream& out,
-                   std::ostream& err) {
+                   std::ostream& err, const PlotDrawer& plot) {
   if (args.empty()) return Usage(err, "no command given");
   const std::string& command = args.front();
   std::vector<std::string> rest(args.begin() + 1, args.end());
@@ -309,6 +356,22 @@ int RunCommandLine(const std::vector<std::string>& args, const Locale& locale, s
     }
     if (paths.size() != 2) return Usage(err, "--diff needs A and B");
     return Diff(paths[0], paths[1], json, locale, out, err);
+  }
+  if (command == "--plot") {
+    bool force = false;
+    std::vector<std::string> paths, names;
+    for (const std::string& a : rest) {
+      if (a == "--force")
+        force = true;
+      else if (paths.size() < 2)
+        paths.push_back(a);
+      else if (report::IsTableName(a))
+        names.push_back(a);
+      else
+        return Usage(err, "--plot: " + a + " is no table name (TableA03, TableJ01, ...)");
+    }
+    if (paths.size() != 2) return Usage(err, "--plot needs IN and OUT.png");
+    return Plot(paths[0], paths[1], force, names, locale, plot, err);
   }
   if (command == "--edit") {
     bool force = false;

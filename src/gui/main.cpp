@@ -15,6 +15,7 @@
 #include "gui/main_window.h"
 #include "gui/qt_form_host.h"
 #include "gui/qt_host.h"
+#include "gui/table_plot.h"
 
 namespace {
 
@@ -51,7 +52,14 @@ void GiveOutHeldMessages() {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  // The command line creates no window objects and needs no display.
+  // --plot paints with Qt, on the offscreen platform: an application object but no window and no
+  // display.
+  if (!args.empty() && args.front() == "--plot") {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    return app::RunCommandLine(args, gui::SystemLocale(), std::cout, std::cerr, gui::TablePlotPng);
+  }
+  // The other commands create no window objects and need no display.
   if (app::IsCommandLineRequest(args))
     return app::RunCommandLine(args, gui::SystemLocale(), std::cout, std::cerr);
 
