@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <sstream>
 
@@ -128,6 +129,17 @@ TEST_F(PlotCommand, RefusesAnAbsentTableAFileItCannotOpenAndNamesThatAreNoTables
   EXPECT_EQ(Plot({"--plot", in_, png_, "Colour"}, fake_).status, 2);
   EXPECT_EQ(Plot({"--plot", in_}, fake_).status, 2);
   EXPECT_FALSE(std::filesystem::exists(png_));
+}
+
+// The program itself, with no display and no platform named: it paints offscreen.
+TEST_F(PlotCommand, TheProgramDrawsWithoutADisplay) {
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+                              std::string(KELVARO_CLI) + "' --plot '" + in_ + "' '" + png_ +
+                              "' TableA04 2>/dev/null";
+  ASSERT_EQ(std::system(command.c_str()), 0);
+  const testing_support::Bytes png = testing_support::TempDir::read(png_);
+  ASSERT_GT(png.size(), 8u);
+  EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");
 }
 
 }  // namespace
