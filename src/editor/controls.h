@@ -191,8 +191,12 @@ class TextBox : public Control {
 
   const std::string& text() const { return text_; }
   // The one entry point for the user and for code: a real change fires onChange at once.
-  void setText(const std::string& t) {
-    if (assign(text_, t) && onChange) onChange();
+  // The text is taken over, not copied: a box may show a text as long as its file.
+  void setText(std::string t) {
+    if (text_ == t) return;
+    text_ = std::move(t);
+    notify();
+    if (onChange) onChange();
   }
   std::function<void()> onChange;
 
