@@ -125,6 +125,10 @@ void frmKelvaro::BuildCommands() {
   cmdPrint.onClick = [this] { PrintReport(); };
   for (auto& b : cmdRecalcP) b.setCaption("Re&calc");
   cmdSecondary.setCaption("Secondary Aerodynamics (&1100)");
+  cmdTables.setCaption("Tables");
+  cmdTables.onClick = [this] {
+    if (onShowTables) onShowTables();
+  };
 
   for (int page = 0; page < editor::Tabs::kPageCount; ++page) {
     PageCommands& pc = commands_[static_cast<std::size_t>(page)];
@@ -175,6 +179,9 @@ void frmKelvaro::BuildCommands() {
   // Below its note in a panel of the Miscellaneous page.
   tabs_.misc().secondaryPanel()->place(cmdSecondary, editor::MiscTab::kSecondaryButtonCell);
   registry_.add(cmdSecondary);
+  // Beside it, the read-only charts of the aircraft's tables.
+  tabs_.misc().secondaryPanel()->place(cmdTables, editor::MiscTab::kTablesButtonCell);
+  registry_.add(cmdTables);
 }
 
 Control* frmKelvaro::Find(const std::string& name) const {

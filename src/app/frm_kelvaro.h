@@ -93,6 +93,9 @@ class frmKelvaro : public air::FlowFrontend {
   // What the record 1100 window's Help and Recalc buttons do.
   std::function<void()> onCalcHelp;
   std::function<void()> onCalcRecalc;
+  // The Miscellaneous page's Tables button asks the window front end to show the open aircraft's
+  // tables; without a front end (the command line) its click shows nothing.
+  std::function<void()> onShowTables;
 
   // The flows' calls up into the window.
   void FillTab(int tab, int srcFormat) override;
@@ -120,6 +123,7 @@ class frmKelvaro : public air::FlowFrontend {
   editor::Button cmdPrint{"cmdPrint"};
   editor::ControlGroup<editor::Button, 3> cmdRecalcP{"cmdRecalcP"};  // Miscellaneous, Airframe, General
   editor::Button cmdSecondary{"cmdSecondary"};
+  editor::Button cmdTables{"cmdTables"};
 
   editor::Button cmdShowLocn{"cmdShowLocn"}, cmdHideLocn{"cmdHideLocn"};
   editor::Button cmdShowSurfaces{"cmdShowSurfaces"}, cmdHideSurfaces{"cmdHideSurfaces"};

@@ -43,7 +43,8 @@ void MiscTab::layOut() {
   lblWarningTitle.bold = true;
   label(framTab4[5], lblWarning, kWarning, {1, 0}).setForeColor(colors::kRed);
   lblWarning.alignment = Align::kCenter;
-  label(framTab4[6], lblSecondary, kSecondaryNote, {0, 0});
+  // Over the record 1100 button and the Tables button beside it.
+  label(framTab4[6], lblSecondary, kSecondaryNote, {0, 0, 1, 2});
 
   label(framTab4[0], lblCtrlMin, "Min", {0, 1}).alignment = Align::kCenter;
   label(framTab4[0], lblCtrlMax, "Max", {0, 2}).alignment = Align::kCenter;

@@ -16,6 +16,7 @@
 #include "gui/qt_form_host.h"
 #include "gui/qt_host.h"
 #include "gui/table_plot.h"
+#include "gui/tables_view.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
   gui::QtFormHost formHost;
   formHost.SetWindow(&window);
   form.modals().SetHost(&formHost);
+  gui::WireTablesView(form, &window);
   form.onExit = [] {
     QApplication::closeAllWindows();
     QApplication::quit();

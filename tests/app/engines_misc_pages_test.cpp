@@ -144,6 +144,19 @@ TEST_F(EnginesMiscPages, TheRecord1100ButtonStandsInItsPanelUnderItsNote) {
   EXPECT_EQ(form_.CheckChange("cmdSecondary", "", problem_), ChangeOutcome::kDone);
 }
 
+TEST_F(EnginesMiscPages, TheTablesButtonBesideItAsksTheWindowForTheTablesAndShowsNothingWithoutOne) {
+  EXPECT_EQ(C("cmdTables").parent(), &C("framTab4(6)"));
+  EXPECT_EQ(C("cmdTables").caption(), "Tables");
+  Open("cessna.air", testing_support::TypicalFs98());
+  EXPECT_EQ(form_.ChangeControl("cmdTables", "", problem_), ChangeOutcome::kDone) << problem_;
+  // No window opened: the main window still takes changes.
+  EXPECT_EQ(form_.ChangeControl("txtCraftName", "Cub", problem_), ChangeOutcome::kDone) << problem_;
+  int asked = 0;
+  form_.onShowTables = [&] { ++asked; };
+  EXPECT_EQ(form_.ChangeControl("cmdTables", "", problem_), ChangeOutcome::kDone) << problem_;
+  EXPECT_EQ(asked, 1);
+}
+
 TEST_F(EnginesMiscPages, TheCommandLineReachesTheControlsOfBothPages) {
   const std::string in = dir_.file("in.air");
   const std::string out = dir_.file("out.air");

@@ -30,6 +30,7 @@
 #include "gui/main_window.h"
 #include "gui/qt_form_host.h"
 #include "gui/qt_host.h"
+#include "gui/tables_view.h"
 #include "help/catalogue.h"
 #include "support/fs5_fixture.h"
 #include "support/fs6_file.h"
@@ -221,6 +222,33 @@ void ShootCalcWindows(const QString& folder, const std::string& fixtures) {
   }
 }
 
+// The Tables window of an FS98 aircraft, opened by its button as a user does.
+void ShootTablesWindow(const QString& folder, const std::string& fixtures) {
+  const std::string path = fixtures + "/fs98-tables.air";
+  WriteFile(path, testing_support::TypicalFs98().bytes());
+  testing_support::ScriptedHost host;
+  app::frmKelvaro form(host);
+  gui::MainWindow window(form);
+  gui::WireTablesView(form, &window);
+  form.Load(path);
+  window.show();
+  form.cmdTables.click();
+  QApplication::processEvents();
+  auto* dialog = window.findChild<QDialog*>("frmTables");
+  if (dialog == nullptr) {
+    std::printf("fs98: the Tables window did not open\n");
+    ++problems;
+    return;
+  }
+  const QString file = folder + "/fs98-tables.png";
+  dialog->grab().save(file);
+  for (const QString& p : gui::LayoutProblems(dialog)) {
+    std::printf("  %s: %s\n", qPrintable(QFileInfo(file).fileName()), qPrintable(p));
+    ++problems;
+  }
+  dialog->close();
+}
+
 // The longest help text in the help box over the main window, as the user sees it.
 void ShootHelpBox(const QString& folder) {
   std::string longest;
@@ -267,6 +295,7 @@ int main(int argc, char** argv) {
     ShootAll(folder, fixtures, screen);
   }
   ShootCalcWindows(root, fixtures);
+  ShootTablesWindow(root, fixtures);
   ShootHelpBox(root);
   std::printf("Screenshots in %s\n", qPrintable(QDir(root).absolutePath()));
   return problems == 0 ? 0 : 1;
