@@ -1,5 +1,7 @@
 #include "app/frm_kelvaro.h"
 
+#include "air/messages.h"
+
 namespace app {
 
 using editor::Cell;
@@ -34,6 +36,7 @@ frmKelvaro::frmKelvaro(air::Host& host)
   BuildCommands();
   BuildGroups();
   BuildCalc();
+  BuildRecalc();
   // Last, so that each trigger runs after the control's own action on the same event.
   unwiredHelp_ = WireHelpTriggers(registry_, session_.doc, session_.state, host);
 }
@@ -70,9 +73,42 @@ void frmKelvaro::BuildCalc() {
   calc_.cmdHelpC.onClick = [this] {
     if (onCalcHelp) onCalcHelp();
   };
+  // Every version: the record 1100 window has no version guard.
   calc_.cmdRecalcS.onClick = [this] {
-    if (onCalcRecalc) onCalcRecalc();
+    if (state().EditingEnabled) ShowRecalc();
   };
+}
+
+void frmKelvaro::BuildRecalc() {
+  for (const auto& [name, control] : recalc_.controls().all()) registry_.add(*control);
+  for (auto& b : cmdRecalcP) b.onClick = [this] { OfferRecalc(); };
+  recalc_.cmdRecalcNow.onClick = [this] {
+    recalc::RunRecalculation(recalc_.options());
+    CloseRecalc();
+  };
+  recalc_.cmdCancelCalc.onClick = [this] { CloseRecalc(); };
+  recalc_.form().onCloseRequest = [this] { CloseRecalc(); };
+}
+
+void frmKelvaro::OfferRecalc() {
+  // After a cancelled or refused open the fields store nothing, while direct writes would land.
+  if (!state().EditingEnabled) return;
+  if (const auto text = recalc::RecalcNotOfferedText(doc().Version)) {
+    state().MessageText = *text;
+    air::ShowStatus(session_.host(), state().MessageText);
+    return;
+  }
+  ShowRecalc();
+}
+
+void frmKelvaro::ShowRecalc() {
+  recalc_.Load();
+  modals_.Open(recalc_.form());
+}
+
+void frmKelvaro::CloseRecalc() {
+  modals_.Close(recalc_.form());
+  recalc_.Unload();
 }
 
 void frmKelvaro::ShowCalc() {

@@ -16,6 +16,7 @@
 #include "editor/modal_forms.h"
 #include "editor/tabs.h"
 #include "recalc/frm_calc.h"
+#include "recalc/frm_recalc.h"
 #include "report/print_command.h"
 
 namespace app {
@@ -54,6 +55,8 @@ class frmKelvaro : public air::FlowFrontend {
   editor::ModalForms& modals() { return modals_; }
   // The record 1100 window.
   recalc::frmCalc& calc() { return calc_; }
+  // The recalculation options window.
+  recalc::frmRecalc& recalcOptions() { return recalc_; }
   // How the last open attempt ended.
   const air::OpenResult& lastOpen() const { return lastOpen_; }
   // The help triggers whose control is not in the registry (none, when the table and the window
@@ -90,9 +93,8 @@ class frmKelvaro : public air::FlowFrontend {
 
   // The window front end leaves the program here (closing every window).
   std::function<void()> onExit;
-  // What the record 1100 window's Help and Recalc buttons do.
+  // What the record 1100 window's Help button does.
   std::function<void()> onCalcHelp;
-  std::function<void()> onCalcRecalc;
   // The Miscellaneous page's Tables button asks the window front end to show the open aircraft's
   // tables; without a front end (the command line) its click shows nothing.
   std::function<void()> onShowTables;
@@ -141,11 +143,18 @@ class frmKelvaro : public air::FlowFrontend {
   void CloseCalc();
   // The record 1100 window made ready for reading without being shown.
   void LoadCalcHidden();
+  void BuildRecalc();
+  // A main-window Recalc button: the options window, or for a version it does not serve a status box.
+  void OfferRecalc();
+  // The options window created with its defaults and shown; closing discards it.
+  void ShowRecalc();
+  void CloseRecalc();
   editor::Control* Find(const std::string& name) const;
 
   air::AirSession session_;
   editor::Tabs tabs_;
   recalc::frmCalc calc_{tabs_.context()};
+  recalc::frmRecalc recalc_;
   editor::ControlRegistry registry_;
   PanelGroups groups_{registry_, session_.doc.Version};
   editor::ModalForms modals_;

@@ -34,6 +34,7 @@ std::vector<HelpTrigger> MakeTriggers() {
       {"framIdent", HelpEvent::kDblClick, Id::kFramIdentWexoFs6, help::FramIdentText},
       {"framConfigOptions", HelpEvent::kDblClick, Id::kFramConfigOptions},
       {"framUnused", HelpEvent::kDblClick, Id::kFramUnused},
+      {"Frame1", HelpEvent::kDblClick, Id::kFrmRecalcFrame1},
   };
   for (int i = 0; i < 7; ++i)
     t.push_back(

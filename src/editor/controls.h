@@ -260,6 +260,8 @@ class OptionButton : public Control {
   // Setting true clears the other options of the same group and fires onClick; setting false fires nothing.
   void setValue(bool v);
   std::string group;
+  // An option whose click acts again when it is chosen a second time.
+  bool clicksWhenChosen = false;
 
   // A click chooses it.
   std::string inputProblem(const std::string& value) const override { return ClickProblem(name(), value); }
@@ -350,7 +352,7 @@ inline void OptionButton::setValue(bool v) {
       }
     }
   }
-  if (assign(value_, true)) click();
+  if (assign(value_, true) || clicksWhenChosen) click();
 }
 
 // Every control of a window by its documented name.

@@ -214,5 +214,42 @@ TEST_F(EditCommand, TheRecord1100WindowTakesChangesBetweenItsButtonAndBack) {
   }
 }
 
+TEST_F(EditCommand, TheRecalcButtonOpensTheOptionsWindowUntilRecalcNowOrCancel) {
+  testing_support::MinimalFs95().record(0x1100, testing_support::Payload(240)).writeTo(in_);
+  for (const char* close : {"cmdRecalcNow=", "cmdCancelCalc="}) {
+    const std::string out = dir_.file(std::string("out") + close + "air");
+    const CliRun r = Cli({"--edit", in_, out, "cmdRecalcP(1)=", "chkMOI=0", "txtMomAdjust=1.5",
+                          "optSetClear(1)=", "chkDance=1", close, "txtCraftName=Cub"});
+    ASSERT_EQ(r.status, 0) << close << r.err;
+    EXPECT_TRUE(Has(Dump(out), "\"CraftName\": \"Cub")) << close;
+  }
+  const CliRun s = Cli({"--edit", in_, out_, "cmdSecondary=", "cmdRecalcS=", "cmdCancelCalc=", "cmdBack="});
+  EXPECT_EQ(s.status, 0) << s.err;
+
+  struct Case {
+    std::vector<std::string> changes;
+    const char* says;
+  };
+  for (const Case& k :
+       {Case{{"chkMOI=0"}, "chkMOI cannot be changed now: frmRecalc is hidden"},
+        Case{{"cmdRecalcP(1)=", "txtCraftName=Cub"}, "txtCraftName cannot be changed now: frmRecalc is open"},
+        Case{{"cmdRecalcP(1)=", "cmdRecalcNow=", "cmdCancelCalc="},
+             "cmdCancelCalc cannot be changed now: frmRecalc is hidden"}}) {
+    std::vector<std::string> args = {"--edit", in_, dir_.file("refused.air")};
+    args.insert(args.end(), k.changes.begin(), k.changes.end());
+    const CliRun refused = Cli(args);
+    EXPECT_EQ(refused.status, 1) << k.says;
+    EXPECT_TRUE(Has(refused.err, k.says)) << refused.err;
+    EXPECT_FALSE(fs::exists(dir_.file("refused.air")));
+  }
+}
+
+TEST_F(EditCommand, AnFs98RecalcButtonShowsItsStatusBoxAndOpensNothing) {
+  const CliRun r = Cli({"--edit", in_, out_, "cmdRecalcP(0)=", "txtCraftName=Cub"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err.rfind("Kelvaro Status: Recalc for FS98 models is not available yet.  Sorry!\\r\\r", 0), 0u)
+      << r.err;
+}
+
 }  // namespace
 }  // namespace app

@@ -408,9 +408,8 @@ TEST_F(MainWindowModel, TheRecord1100WindowOpensFromTheMiscellaneousPageAndTakes
       .record(0x1100, testing_support::Payload(240).i32(2, 1234).i16(32, -25536))
       .writeTo(fs95);
   form_.Load(fs95);
-  int helps = 0, recalcs = 0;
+  int helps = 0;
   form_.onCalcHelp = [&] { ++helps; };
-  form_.onCalcRecalc = [&] { ++recalcs; };
   std::string problem;
   const auto change = [&](const std::string& name, const std::string& value) {
     problem.clear();
@@ -433,8 +432,12 @@ TEST_F(MainWindowModel, TheRecord1100WindowOpensFromTheMiscellaneousPageAndTakes
   EXPECT_EQ(change("txt1100(2)", "5000"), ChangeOutcome::kDone);
   EXPECT_EQ(change("txtWingLift", "1"), ChangeOutcome::kDone);
   EXPECT_EQ(change("cmdHelpC", ""), ChangeOutcome::kDone);
+  EXPECT_EQ(helps, 1);
+  // Its Recalc button opens the options window over it; Cancel gives input back to it.
   EXPECT_EQ(change("cmdRecalcS", ""), ChangeOutcome::kDone);
-  EXPECT_EQ(std::pair(helps, recalcs), std::pair(1, 1));
+  EXPECT_EQ(form_.modals().active(), &form_.recalcOptions().form());
+  EXPECT_EQ(change("cmdCancelCalc", ""), ChangeOutcome::kDone);
+  EXPECT_EQ(form_.modals().active(), &form_.calc().form());
   // Help shows the window's own text in the help box.
   ASSERT_EQ(host_.shown.size(), 1u);
   EXPECT_EQ(host_.shown[0].title, "Kelvaro Help");
@@ -489,6 +492,76 @@ TEST_F(MainWindowModel, AnFs5SaveShowsTheNewAirFileNameOnTheReferencePage) {
   host_.saveAnswers.push_back(air::ChosenFile{copy, "plane.air"});
   c("cmdSave5").click();
   EXPECT_EQ(static_cast<editor::TextBox&>(c("txtAIRfileName")).text(), "SIM\\PLANE.AIR");
+}
+
+TEST_F(MainWindowModel, TheRecalcButtonsOfferTheOptionsWindowByVersionAndDoNothingWhileEditingIsOff) {
+  const std::string fs95 = dir_.file("fs95.air");
+  testing_support::MinimalFs95().writeTo(fs95);
+  std::string problem;
+  const auto press = [&](const std::string& name) {
+    problem.clear();
+    return form_.ChangeControl(name, "", problem);
+  };
+  recalc::frmRecalc& options = form_.recalcOptions();
+  const auto open = [&](const std::string& path, const std::string& name) {
+    host_.openAnswers.push_back(air::ChosenFile{path, name});
+    c("cmdOpen0").click();
+  };
+
+  // FS98 and WEXO: a status box in place of the window, from each of the three buttons.
+  form_.Load(fs98_);
+  for (const char* button : {"cmdRecalcP(0)", "cmdRecalcP(1)", "cmdRecalcP(2)"}) {
+    host_.shown.clear();
+    ASSERT_EQ(press(button), ChangeOutcome::kDone) << problem;
+    ASSERT_EQ(host_.shown.size(), 1u) << button;
+    EXPECT_EQ(host_.shown[0].title, "Kelvaro Status");
+    EXPECT_EQ(host_.shown[0].text, *recalc::RecalcNotOfferedText(air::kVersionFs98));
+    EXPECT_EQ(form_.modals().active(), nullptr);
+  }
+  // The record 1100 window's button opens it for every version.
+  ASSERT_EQ(press("cmdSecondary"), ChangeOutcome::kDone);
+  ASSERT_EQ(press("cmdRecalcS"), ChangeOutcome::kDone);
+  EXPECT_EQ(form_.modals().active(), &options.form());
+  EXPECT_EQ(press("cmdCancelCalc"), ChangeOutcome::kDone);
+  EXPECT_EQ(press("cmdBack"), ChangeOutcome::kDone);
+  host_.shown.clear();
+  open(wexo_, "wexo.air");
+  ASSERT_EQ(press("cmdRecalcP(0)"), ChangeOutcome::kDone);
+  ASSERT_EQ(host_.shown.size(), 1u);
+  EXPECT_EQ(host_.shown[0].text, *recalc::RecalcNotOfferedText(air::kVersionWexo));
+
+  // FS5 and FS95: the window, modal, with the defaults at every opening.
+  for (const std::string& path : {fs5_, fs95}) {
+    SCOPED_TRACE(path);
+    open(path, "plane.air");
+    host_.shown.clear();
+    ASSERT_EQ(press("cmdRecalcP(2)"), ChangeOutcome::kDone);
+    EXPECT_TRUE(host_.shown.empty());
+    EXPECT_EQ(form_.modals().active(), &options.form());
+    EXPECT_TRUE(options.form().visible());
+    EXPECT_EQ(press("txtCraftName"), ChangeOutcome::kUnreachable);
+    EXPECT_EQ(problem, "txtCraftName cannot be changed now: frmRecalc is open");
+    EXPECT_EQ(form_.ChangeControl("chkDance", "1", problem), ChangeOutcome::kDone);
+    EXPECT_EQ(form_.ChangeControl("txtMomAdjust", "2", problem), ChangeOutcome::kDone);
+    EXPECT_EQ(press("cmdRecalcNow"), ChangeOutcome::kDone);
+    EXPECT_EQ(form_.modals().active(), nullptr);
+    EXPECT_FALSE(options.loaded());
+    EXPECT_EQ(form_.ChangeControl("chkMOI", "1", problem), ChangeOutcome::kUnreachable);
+    ASSERT_EQ(press("cmdRecalcP(1)"), ChangeOutcome::kDone);
+    EXPECT_EQ(options.options(), recalc::RecalcOptions{});
+    options.form().onCloseRequest();
+    EXPECT_EQ(form_.modals().active(), nullptr);
+  }
+
+  // After a cancelled open no Recalc button does anything.
+  host_.openAnswers.push_back(std::nullopt);
+  c("cmdOpen0").click();
+  host_.shown.clear();
+  EXPECT_EQ(press("cmdRecalcP(0)"), ChangeOutcome::kDone);
+  ASSERT_EQ(press("cmdSecondary"), ChangeOutcome::kDone);
+  EXPECT_EQ(press("cmdRecalcS"), ChangeOutcome::kDone);
+  EXPECT_EQ(form_.modals().active(), &form_.calc().form());
+  EXPECT_TRUE(host_.shown.empty());
 }
 
 }  // namespace

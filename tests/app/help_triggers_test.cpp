@@ -170,6 +170,11 @@ TEST_F(HelpTriggerWalk, EveryReachableTriggerShowsItsCatalogueTextForEveryVersio
       walk();
       form_->ChangeControl("cmdBack", "", problem_);
     }
+    if (form_->ChangeControl("cmdRecalcP(1)", "", problem_) == ChangeOutcome::kDone &&
+        form_->modals().active() != nullptr) {
+      walk();
+      form_->ChangeControl("cmdCancelCalc", "", problem_);
+    }
   }
   for (const HelpTrigger& t : HelpTriggers()) EXPECT_TRUE(reached.contains(t.control)) << t.control;
   // The file names frame is not on WEXO files' Reference page; its two variants are both reached.
