@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "air/messages.h"
 
@@ -138,15 +139,18 @@ void AirframeTab::attachRules() {
   lblVmo.onDblClick = [this] { vmoFromMmo(); };
 }
 
-NumberSpec AirframeTab::Surface(Cell cell, int16_t air::Aircraft::*field, Mask mask, double lo) {
+NumberSpec AirframeTab::Surface(Cell cell, int16_t air::Aircraft::*field, Mask mask, double lo,
+                                InRecord record) {
   return {.at = {&frameFixed, cell},
           .field = field,
           .mask = mask,
           .range = {lo, 32767},
+          .record = std::move(record),
           .role = Role::kRecalcInput};
 }
 
-NumberSpec AirframeTab::Efficiency(int column, int16_t air::Aircraft::*field, Label* heading) {
+NumberSpec AirframeTab::Efficiency(int column, int16_t air::Aircraft::*field, Label* heading,
+                                   InRecord record) {
   return {.at = {&frameFixed, {5, column}},
           .shownWith = heading,
           .field = field,
@@ -154,6 +158,7 @@ NumberSpec AirframeTab::Efficiency(int column, int16_t air::Aircraft::*field, La
           .range = {-32768, 32767},
           .versions = kNotWexo,
           .fillHidden = true,
+          .record = std::move(record),
           .role = Role::kRecalcInput};
 }
 
@@ -165,6 +170,7 @@ NumberSpec AirframeTab::MomentOfInertia(int column, int32_t air::Aircraft::*fiel
           // A WEXO design built on a standard template takes its moments from the template.
           .when = [this] { return !(ctx_.doc.Version == air::kVersionWexo && ctx_.doc.WexoTplFlag == -1); },
           .fillHidden = true,
+          .record = kIn1000Or1001,
           .role = Role::kRecalculated};
 }
 
@@ -179,7 +185,8 @@ NumberSpec AirframeTab::SurfaceScalar(int column, int16_t air::Aircraft::*field,
           .range = {0, 65},
           .forms = {{.versions = kWexo, .field = wexoField, .codec = air::codec::UnsignedWord{1000}}},
           .versions = kNotFs98,
-          .fillHidden = true};
+          .fillHidden = true,
+          .record = kIn1000};
 }
 
 NumberSpec AirframeTab::StabilityScalar(int column, int16_t air::Aircraft::*field, Label* heading) {
@@ -202,7 +209,8 @@ NumberSpec AirframeTab::Drag(int row, const char* caption, int16_t air::Aircraft
           .codec = air::codec::Scaled{2048},
           .mask = "0.0##",
           .range = {0, 15.9},
-          .enabledWhen = std::move(enabledWhen)};
+          .enabledWhen = std::move(enabledWhen),
+          .record = kIn1000Or1101};
 }
 
 NumberSpec AirframeTab::Moment(int row, const char* caption, int16_t air::Aircraft::*field,

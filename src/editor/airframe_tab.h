@@ -84,6 +84,7 @@ class AirframeTab : public TabPage {
                            .codec = air::codec::Scaled{182},
                            .mask = "0.00",
                            .range = {-180, 179},
+                           .record = kInWing,
                            .role = Role::kRecalcInput}};
   NumberField txtDihedScalar{*this,
                              "txtDihedScalar",
@@ -112,7 +113,8 @@ class AirframeTab : public TabPage {
                           .caption = "Winglets",
                           .field = &air::Aircraft::Winglets,
                           .versions = kNotFs98,
-                          .fillHidden = true}};
+                          .fillHidden = true,
+                          .record = kIn1000}};
   NumberField txtWingSweep{*this,
                            "txtWingSweep",
                            {.at = {&frameWing, {0, 4}},
@@ -122,6 +124,7 @@ class AirframeTab : public TabPage {
                             .range = {-32768, 32767},
                             .versions = kNotWexo,
                             .fillHidden = true,
+                            .record = kInWing,
                             .role = Role::kRecalcInput}};
   NumberField txtWingOther{*this,
                            "txtWingOther",
@@ -130,7 +133,8 @@ class AirframeTab : public TabPage {
                             .field = &air::Aircraft::WingOther,
                             .range = {-32768, 32767},
                             .versions = kNotWexo,
-                            .fillHidden = true}};
+                            .fillHidden = true,
+                            .record = kInWing}};
 
   // "Fixed Surfaces": columns Main Wing, HorizTail, VertTail.
   NumberField txtWingArea{*this,
@@ -139,12 +143,14 @@ class AirframeTab : public TabPage {
                            .field = &air::Aircraft::WingArea,
                            .mask = "#,##0",
                            .readOnly = kAnyVersion,
+                           .record = kInWing,
                            .role = Role::kDerived}};
   NumberField txtWingLocn{*this,
                           "txtWingLocn",
                           {.at = {&frameFixed, {2, 1}},
                            .field = &air::Aircraft::WingLocn,
                            .range = {-32768, 32767},
+                           .record = kInWing,
                            .role = Role::kRecalcInput}};
   NumberField txtWingSpan{*this,
                           "txtWingSpan",
@@ -152,6 +158,7 @@ class AirframeTab : public TabPage {
                            .field = &air::Aircraft::WingSpan,
                            .mask = "#,##0",
                            .range = {0, 32767},
+                           .record = kInWing,
                            .role = Role::kRecalcInput,
                            .after = [this] { chordAndArea(); }}};
   NumberField txtWingMChord{*this,
@@ -159,14 +166,21 @@ class AirframeTab : public TabPage {
                             {.at = {&frameFixed, {4, 1}},
                              .field = &air::Aircraft::WingMChord,
                              .readOnly = kAnyVersion,
+                             .record = kInWing,
                              .role = Role::kDerived}};
-  NumberField txtStabArea{*this, "txtStabArea", Surface({1, 2}, &air::Aircraft::StabArea, "#,##0", 0)};
-  NumberField txtStabLocn{*this, "txtStabLocn", Surface({2, 2}, &air::Aircraft::StabLocn, "#,##0", -32768)};
-  NumberField txtStabSpan{*this, "txtStabSpan", Surface({3, 2}, &air::Aircraft::StabSpan, "#,##0", 0)};
-  NumberField txtStabMOI{*this, "txtStabMOI", Efficiency(2, &air::Aircraft::StabMOI, &lblEfficiency)};
-  NumberField txtTailArea{*this, "txtTailArea", Surface({1, 3}, &air::Aircraft::TailArea, "#,##0", 0)};
-  NumberField txtTailLocn{*this, "txtTailLocn", Surface({2, 3}, &air::Aircraft::TailLocn, "#,##0", -32768)};
-  NumberField txtTailMOI{*this, "txtTailMOI", Efficiency(3, &air::Aircraft::TailMOI, nullptr)};
+  NumberField txtStabArea{*this, "txtStabArea",
+                          Surface({1, 2}, &air::Aircraft::StabArea, "#,##0", 0, kInStab)};
+  NumberField txtStabLocn{*this, "txtStabLocn",
+                          Surface({2, 2}, &air::Aircraft::StabLocn, "#,##0", -32768, kInStab)};
+  NumberField txtStabSpan{*this, "txtStabSpan",
+                          Surface({3, 2}, &air::Aircraft::StabSpan, "#,##0", 0, kInStab)};
+  NumberField txtStabMOI{*this, "txtStabMOI",
+                         Efficiency(2, &air::Aircraft::StabMOI, &lblEfficiency, kInStab)};
+  NumberField txtTailArea{*this, "txtTailArea",
+                          Surface({1, 3}, &air::Aircraft::TailArea, "#,##0", 0, kInTail)};
+  NumberField txtTailLocn{*this, "txtTailLocn",
+                          Surface({2, 3}, &air::Aircraft::TailLocn, "#,##0", -32768, kInTail)};
+  NumberField txtTailMOI{*this, "txtTailMOI", Efficiency(3, &air::Aircraft::TailMOI, nullptr, kInTail)};
   CheckField chkCanard{*this,
                        "chkCanard",
                        {.at = {&frameFixed, {6, 1, 1, 3}},
@@ -174,6 +188,7 @@ class AirframeTab : public TabPage {
                         .field = &air::Aircraft::Canard,
                         .versions = kNotFs98,
                         .fillHidden = true,
+                        .record = kIn1000,
                         .role = Role::kRecalcInput}};
 
   // "Primary Control Surfaces": columns roll, pitch, yaw.
@@ -204,7 +219,8 @@ class AirframeTab : public TabPage {
                              .mask = "#,##0",
                              .range = {-32768, 32767},
                              .versions = kNotWexo,
-                             .fillHidden = true}};
+                             .fillHidden = true,
+                             .record = kIn1000Or1001}};
   NumberField txtYawDamper{*this,
                            "txtYawDamper",
                            {.at = {&framePrimary, {4, 3}},
@@ -212,7 +228,8 @@ class AirframeTab : public TabPage {
                             .mask = "#,##0",
                             .range = {0, 2100000000},
                             .versions = kFs6,
-                            .fillHidden = true}};
+                            .fillHidden = true,
+                            .record = {&air::Aircraft::Has1202, "1202"}}};
 
   // "Weights"
   // In FS98 only the box goes: its caption and unit stay, and the ZFW label still reads its text.
@@ -227,6 +244,7 @@ class AirframeTab : public TabPage {
                         .range = {0, 4200000000},
                         .versions = kNotFs98,
                         .fillHidden = true,
+                        .record = kIn1000,
                         .role = Role::kRecalcInput,
                         .after = [this] { calls_.RefreshFuelWeight(); }}};
   NumberField txtMGLW{*this,
@@ -238,6 +256,7 @@ class AirframeTab : public TabPage {
                        .mask = "#,##0",
                        .range = {0, 4200000000},
                        .readOnly = kFs98,
+                       .record = kIn1000,
                        .role = Role::kRecalcInput,
                        .after = [this] { calls_.RefreshThrustTotal(); }}};
   NumberField txtZFW{*this,
@@ -249,6 +268,7 @@ class AirframeTab : public TabPage {
                       .field = &air::Aircraft::ZFW,
                       .mask = "#,##0",
                       .range = {0, 4200000000},
+                      .record = kIn1000Or1101,
                       .role = Role::kRecalcInput,
                       .after = [this] { calls_.RefreshFuelWeight(); }}};
 
@@ -269,6 +289,7 @@ class AirframeTab : public TabPage {
                                        .codec = air::codec::Scaled{8192},
                                        .shows = [this] { return InducedDragShown(); },
                                        .after = [this] { inducedDragFactor(); }}},
+                            .record = kIn1000,
                             .role = Role::kRecalcInput}};
   NumberField txtCdFlaps{*this, "txtCdFlaps", Drag(2, "Flaps:", &air::Aircraft::CdFlaps, [this] {
                            return ctx_.doc.FlapFit != 0;
@@ -308,18 +329,21 @@ class AirframeTab : public TabPage {
                                     .codec = airframe::Fs95Speed{},
                                     .range = Range{0, 2100000000}}},
                          .versions = kNotWexo,
-                         .fillHidden = true}};
-  NumberField txtCrashResist{*this,
-                             "txtCrashResist",
-                             {.at = {&frameStress, {2, 1}},
-                              .caption = "Crash VS:",
-                              .unit = "fpm",
-                              .field = &air::Aircraft::CrashResist,
-                              .codec = air::codec::Divided{100},
-                              .mask = "#,##0",
-                              .range = {0, 3276700},
-                              .versions = kNotWexo,
-                              .fillHidden = true}};
+                         .fillHidden = true,
+                         .record = kIn1000Or1101}};
+  NumberField txtCrashResist{
+      *this,
+      "txtCrashResist",
+      {.at = {&frameStress, {2, 1}},
+       .caption = "Crash VS:",
+       .unit = "fpm",
+       .field = &air::Aircraft::CrashResist,
+       .codec = air::codec::Divided{100},
+       .mask = "#,##0",
+       .range = {0, 3276700},
+       .versions = kNotWexo,
+       .fillHidden = true,
+       .record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1004, "1004"}}}};
   NumberField txtWingLoad{*this,
                           "txtWingLoad",
                           {.at = {&frameStress, {3, 1}},
@@ -331,6 +355,7 @@ class AirframeTab : public TabPage {
                            .versions = kFs5OrFs95,
                            .fillHidden = true,
                            .readOnly = kAnyVersion,
+                           .record = kIn1000,
                            .role = Role::kDerivedGrey}};
 
   // "Secondary Controls"
@@ -357,7 +382,8 @@ class AirframeTab : public TabPage {
                          .field = &air::Aircraft::Opt0337,
                          .versions = kFs98,
                          .fillHidden = true,
-                         .enabledWhen = [this] { return ctx_.doc.SpoilerFit != 0; }}};
+                         .enabledWhen = [this] { return ctx_.doc.SpoilerFit != 0; },
+                         .record = {&air::Aircraft::Has0337, "0337"}}};
   NumberField txtFlapNotches{*this,
                              "txtFlapNotches",
                              {.at = {&frameSecondary, {0, 3}},
@@ -367,7 +393,8 @@ class AirframeTab : public TabPage {
                               .versions = kFs6,
                               .when = [this] { return ctx_.doc.Has0315; },
                               .fillHidden = true,
-                              .enabledWhen = [this] { return ctx_.doc.FlapFit != 0; }}};
+                              .enabledWhen = [this] { return ctx_.doc.FlapFit != 0; },
+                              .record = {&air::Aircraft::Has0315, "0315"}}};
   NumberField txtMomFlap{*this, "txtMomFlap", Moment(0, "Flap Moment:", &air::Aircraft::MomFlap, [this] {
                            return ctx_.doc.FlapFit != 0;
                          })};
@@ -381,6 +408,7 @@ class AirframeTab : public TabPage {
                              .unit = "kIAS",
                              .field = &air::Aircraft::StallClean,
                              .range = {0, 32767},
+                             .record = kIn1000Or1101,
                              .role = Role::kRecalcInput}};
   NumberField txtStallDirty{*this,
                             "txtStallDirty",
@@ -391,12 +419,23 @@ class AirframeTab : public TabPage {
                              .range = {0, 32767},
                              .versions = kNotFs98,
                              .fillHidden = true,
+                             .record = kIn1000,
                              .role = Role::kRecalcInput}};
 
  private:
   air::Aircraft& doc() { return ctx_.doc; }
-  NumberSpec Surface(Cell cell, int16_t air::Aircraft::*field, Mask mask, double lo);
-  NumberSpec Efficiency(int column, int16_t air::Aircraft::*field, Label* heading);
+  // Record 1000 keeps every field of the page; FS98 files also keep parts of it in records of their
+  // own.
+  inline static const InRecord kIn1000{&air::Aircraft::Has1000, "1000"};
+  inline static const InRecord kIn1000Or1001{{&air::Aircraft::Has1000, "1000"},
+                                             {&air::Aircraft::Has1001, "1001"}};
+  inline static const InRecord kIn1000Or1101{{&air::Aircraft::Has1000, "1000"},
+                                             {&air::Aircraft::Has1101, "1101"}};
+  inline static const InRecord kInWing{{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1204, "1204"}};
+  inline static const InRecord kInStab{{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1205, "1205"}};
+  inline static const InRecord kInTail{{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1206, "1206"}};
+  NumberSpec Surface(Cell cell, int16_t air::Aircraft::*field, Mask mask, double lo, InRecord record);
+  NumberSpec Efficiency(int column, int16_t air::Aircraft::*field, Label* heading, InRecord record);
   NumberSpec MomentOfInertia(int column, int32_t air::Aircraft::*field);
   NumberSpec SurfaceScalar(int column, int16_t air::Aircraft::*field, int16_t air::Aircraft::*wexoField,
                            Label* heading);

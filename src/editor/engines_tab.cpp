@@ -82,11 +82,13 @@ void EnginesTab::layOut() {
 
 NumberSpec EnginesTab::Reciprocating(NumberSpec spec) {
   spec.when = [this] { return reciprocating(); };
+  spec.record = {&air::Aircraft::Has0500, "0500"};
   return spec;
 }
 
-NumberSpec EnginesTab::Jet(NumberSpec spec) {
+NumberSpec EnginesTab::Jet(NumberSpec spec, InRecord record) {
   spec.when = [this] { return jet(); };
+  spec.record = std::move(record);
   return spec;
 }
 
@@ -101,7 +103,9 @@ OptionSpec EnginesTab::PropTypeOption(std::size_t i) {
           .codec = engines::NotZero{},
           .number = number,
           .when = [this] { return reciprocating(); },
-          .enabledWhen = [this] { return fs5() || (fs6() && doc().Has0330); },
+          // WEXO files do not hold the type.
+          .enabledWhen = [this] { return !wexo(); },
+          .record = {&air::Aircraft::Has0330, "0330"},
           .after = [this] { chkPropAuto.click(); }};
 }
 
@@ -114,8 +118,9 @@ OptionSpec EnginesTab::MixTypeOption(std::size_t i) {
           .codec = engines::IsOne{},
           .number = number,
           .when = [this] { return reciprocating(); },
-          // Only an optional record of FS6 files holds the mixture type.
-          .enabledWhen = [this] { return fs6() && doc().Has0321; }};
+          // Only FS6 files hold the mixture type.
+          .enabledWhen = [this] { return fs6(); },
+          .record = {&air::Aircraft::Has0321, "0321"}};
 }
 
 NumberSpec EnginesTab::Rs0500_9Box(std::size_t i) {
@@ -183,7 +188,7 @@ NumberSpec EnginesTab::UnknownPropBox(int k, const char* caption, DocNumber fiel
                         .role = Role::kPlain});
 }
 
-NumberSpec EnginesTab::UnknownJetBox(int k, const char* caption, DocNumber field) {
+NumberSpec EnginesTab::UnknownJetBox(int k, const char* caption, DocNumber field, InRecord record) {
   return Jet({.at = {&framUnknownJet, {0, 2 * k + 1}},
               .caption = caption,
               .labelsStay = true,
@@ -191,7 +196,8 @@ NumberSpec EnginesTab::UnknownJetBox(int k, const char* caption, DocNumber field
               .mask = "#,##0",
               .range = {-32768, 32767},
               .versions = kNotWexo,
-              .role = Role::kPlain});
+              .role = Role::kPlain},
+             std::move(record));
 }
 
 NumberSpec EnginesTab::Rec0600mBox(std::size_t i) {
@@ -254,7 +260,7 @@ NumberSpec EnginesTab::EngineLocation(int engine, std::size_t i) {
           .range = {-32768, 32767},
           .when = [this, engine] { return doc().NumEngines >= engine; },
           // FS6 files hold the locations in record 1100 and, in FS98, its copy 1002.
-          .enabledWhen = [this] { return !fs6() || doc().Has1100 || doc().Has1002; }};
+          .record = {{&air::Aircraft::Has1100, "1100"}, {&air::Aircraft::Has1002, "1002"}}};
 }
 
 bool EnginesTab::chooseEngineKind() {

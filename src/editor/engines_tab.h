@@ -166,7 +166,7 @@ class EnginesTab : public TabPage {
        .field = &air::Aircraft::PropAuto,
        .versions = kFs6,
        .when = [this] { return reciprocating(); },
-       .enabledWhen = [this] { return doc().Has0330; },
+       .record = {&air::Aircraft::Has0330, "0330"},
        .shows = [this] { return doc().PropAuto == 3 ? CheckBox::kChecked : CheckBox::kUnchecked; },
        .store = [this](int state) { propAuto(state); }}};
   // Max and Min Pitch (propeller), then five of unknown use.
@@ -247,7 +247,8 @@ class EnginesTab : public TabPage {
                                 .codec = air::codec::Scaled{163.84},
                                 .mask = "0.#",
                                 .range = {-100, 0},
-                                .versions = kNotWexo})};
+                                .versions = kNotWexo},
+                               {})};
   NumberField txt0600d{*this, "txt0600d",
                        Jet({.at = {&frameFan, {2, 1}},
                             .caption = "Thrust Angle:",
@@ -316,7 +317,8 @@ class EnginesTab : public TabPage {
                                      .field = &air::Aircraft::OilPGaugeScale,
                                      .mask = "#,##0",
                                      .range = {-32768, 32767},
-                                     .versions = kNotWexo})};
+                                     .versions = kNotWexo},
+                                    kInFs95Turbine)};
   NumberField txtOilPressLimit1{
       *this, "txtOilPressLimit1",
       OilTempScalar(2, "Oil Temp Scalar:", &air::Aircraft::OilPressLimit1, kAnyVersion)};
@@ -332,7 +334,8 @@ class EnginesTab : public TabPage {
                                   .versions = kNotWexo})};
   // "Unknown (0600)"
   NumberField txt0600i{*this, "txt0600i", UnknownJetBox(0, "0600-09:", &air::Aircraft::Rec0600i)};
-  NumberField txt0600k{*this, "txt0600k", UnknownJetBox(1, "0600-11:", &air::Aircraft::Rec0600k)};
+  NumberField txt0600k{*this, "txt0600k",
+                       UnknownJetBox(1, "0600-11:", &air::Aircraft::Rec0600k, kInFs95Turbine)};
 
   // "Engine Locations": the boxes of engine k while there are at least k engines.
   ControlGroup<NumberField, 3> txtEng1Loc{"txtEng1Loc", [this](std::size_t i, std::string name) {
@@ -367,13 +370,17 @@ class EnginesTab : public TabPage {
  private:
   air::Aircraft& doc() { return ctx_.doc; }
   const air::Aircraft& doc() const { return ctx_.doc; }
+  // The FS95 form of record 0600 keeps two values that the FS98 form has no cell for.
+  inline static const InRecord kInFs95Turbine{{&air::Aircraft::Has0600, "0600", kFs95}};
   bool reciprocating() const { return kind_ == engines::Kind::kReciprocating; }
   bool jet() const { return kind_ == engines::Kind::kJet; }
   bool fs5() const { return doc().Version < air::kVersionWexo; }
   bool fs6() const { return doc().Version > air::kVersionWexo; }
+  bool wexo() const { return doc().Version == air::kVersionWexo; }
   // A row of the reciprocating or of the jet panel: shown and filled for that kind of engine only.
+  // FS6 files keep a row's field in the engine's record, 0500 or 0600, unless `record` says otherwise.
   NumberSpec Reciprocating(NumberSpec spec);
-  NumberSpec Jet(NumberSpec spec);
+  NumberSpec Jet(NumberSpec spec, InRecord record = {&air::Aircraft::Has0600, "0600"});
   OptionSpec PropTypeOption(std::size_t i);
   OptionSpec MixTypeOption(std::size_t i);
   NumberSpec Rs0500_9Box(std::size_t i);
@@ -382,7 +389,8 @@ class EnginesTab : public TabPage {
   NumberSpec RpmScalar(int row, const char* caption, int16_t air::Aircraft::*field);
   // Box k of the 16 of "Unknown (0500)", four to a column.
   NumberSpec UnknownPropBox(int k, const char* caption, DocNumber field);
-  NumberSpec UnknownJetBox(int k, const char* caption, DocNumber field);
+  NumberSpec UnknownJetBox(int k, const char* caption, DocNumber field,
+                           InRecord record = {&air::Aircraft::Has0600, "0600"});
   NumberSpec Rec0600mBox(std::size_t i);
   NumberSpec SpoolTime(Place at, const char* caption, int16_t air::Aircraft::*field);
   NumberSpec OilTempScalar(int row, const char* caption, int16_t air::Aircraft::*field, Versions versions);

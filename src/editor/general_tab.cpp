@@ -284,6 +284,11 @@ bool GeneralTab::fillColours() {
     for (std::size_t n = list.items().size(); n < names.size(); ++n) list.addItem(names[n]);
     list.setListIndex(-1);
     list.setVisible(true);
+    // FS6 files keep the colours only in record 0200.
+    const InRecord record{&air::Aircraft::Has0200, "0200"};
+    const bool held = record.heldBy(a);
+    list.setEnabled(held);
+    list.setToolTip(held ? std::string() : record.missing(a));
     lblCol[i].setVisible(true);
   }
   for (std::size_t i = 0; i < cboCol.size(); ++i) {

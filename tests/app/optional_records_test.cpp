@@ -104,6 +104,16 @@ TEST_F(OptionalRecords, AControlIsOfferedExactlyWhileTheFileHoldsOneOfItsRecords
       {"txtRGear(1)", {0x1100, 0x1004}, "not in this file: records 1100 or 1004"},
       {"txtNoseScrape(4)", {0x1005}, "not in this file: record 1005"},
       {"txtTailScrape(2)", {0x1100, 0x1005}, "not in this file: records 1100 or 1005"},
+      {"txtWingSpan", {0x1000, 0x1204}, "not in this file: records 1000 or 1204"},
+      {"txtStabMOI", {0x1000, 0x1205}, "not in this file: records 1000 or 1205"},
+      {"txtTailLocn", {0x1000, 0x1206}, "not in this file: records 1000 or 1206"},
+      {"txtPitchMOI", {0x1000, 0x1001}, "not in this file: records 1000 or 1001"},
+      {"txtZFW", {0x1000, 0x1101}, "not in this file: records 1000 or 1101"},
+      {"txtCrashResist", {0x1000, 0x1004}, "not in this file: records 1000 or 1004"},
+      {"txtCdInduced", {0x1000}, "not in this file: record 1000"},
+      {"txtYawDamper", {0x1202}, "not in this file: record 1202"},
+      {"txtEng1Loc(2)", {0x1100, 0x1002}, "not in this file: records 1100 or 1002"},
+      {"optMixType(0)", {0x0321}, "not in this file: record 0321"},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.control);
@@ -128,6 +138,8 @@ TEST_F(OptionalRecords, AControlIsOfferedExactlyWhileTheFileHoldsOneOfItsRecords
       {"chkOpt0344", 0x0344, 4, "not in this file: record 0344"},
       {"txtCrashID(6)", 0x0103, 5, "not in this file: record 0103"},
       {"txtFuelMainLoc(3)", 0x1003, 48, "not in this file: record 1003"},
+      {"chkPropAuto", 0x0330, 4, "not in this file: record 0330"},
+      {"optPropType(1)", 0x0330, 4, "not in this file: record 0330"},
   };
   for (const Added& k : added) {
     SCOPED_TRACE(k.control);
@@ -135,6 +147,25 @@ TEST_F(OptionalRecords, AControlIsOfferedExactlyWhileTheFileHoldsOneOfItsRecords
     expectRefused(k.control, k.tip);
     open(testing_support::TypicalFs98().record(k.record, testing_support::Payload(k.length)));
     expectOffered(k.control);
+  }
+}
+
+TEST_F(OptionalRecords, TheRecord1100WindowOffersABoxWhileTheFileHoldsARecordThatKeepsIt) {
+  const std::vector<Case> cases = {
+      {"txt1100(4)", {0x1100, 0x1101}, "not in this file: records 1100 or 1101"},
+      {"txtHStabLift", {0x1100, 0x1101}, "not in this file: records 1100 or 1101"},
+      {"txt1100(28)", {0x1100}, "not in this file: record 1100"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.control);
+    for (const bool held : {true, false}) {
+      // Held: every record of the box's but its last removed.
+      open(Without(held ? std::vector<int32_t>(k.records.begin(), k.records.end() - 1) : k.records));
+      form_.calc().Unload();
+      form_.calc().Load();
+      EXPECT_EQ(c(k.control).enabled(), held);
+      EXPECT_EQ(c(k.control).toolTip(), held ? "" : k.tip);
+    }
   }
 }
 
