@@ -225,7 +225,8 @@ NumberSpec AirframeTab::Moment(int row, const char* caption, int16_t air::Aircra
           .forms = {{.versions = kFs95, .field = field, .codec = air::codec::Scaled{-2048}}},
           .versions = kNotFs98,
           .fillHidden = true,
-          .enabledWhen = std::move(enabledWhen)};
+          .enabledWhen = std::move(enabledWhen),
+          .record = {&air::Aircraft::Has1100, "1100"}};
 }
 
 bool AirframeTab::changeDocument() {

@@ -331,7 +331,9 @@ TEST_F(MainWindowModel, ThePagesActOnOneAnotherAsTheWindowIsUsed) {
   EXPECT_EQ(form_.doc().PnlIndex, 3);
   EXPECT_EQ(c("lblCol(1)").caption(), " Upper Cowl:");
   EXPECT_EQ(c("lblCol(5)").caption(), "   Colour 6:");
-  open("index5.air", testing_support::MinimalFs95(53).words(0x0200, colours));
+  // With record 1100, where the gear moment is saved.
+  open("index5.air",
+       testing_support::MinimalFs95(53).words(0x0200, colours).record(0x1100, testing_support::Payload(240)));
   EXPECT_EQ(form_.doc().PnlIndex, 5);
   EXPECT_EQ(c("lblCol(1)").caption(), "      Wings:");
   EXPECT_EQ(c("lblCol(5)").caption(), "WheelStruts:");

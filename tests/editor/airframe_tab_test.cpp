@@ -401,7 +401,7 @@ TEST_F(AirframeTabTest, TheFs98InducedDragStoresTheFactorThroughTheAspectRatio) 
 
 TEST_F(AirframeTabTest, FlapsAndSpoilerBoxesEnableTheirControlsAtTheFillAndOnAClick) {
   // A file that holds every record these boxes are saved in.
-  doc.Has1000 = doc.Has1101 = doc.Has0315 = doc.Has0337 = true;
+  doc.Has1000 = doc.Has1101 = doc.Has1100 = doc.Has0315 = doc.Has0337 = true;
   doc.FlapFit = 0;
   doc.SpoilerFit = 0;
   doc.GearType = 0;

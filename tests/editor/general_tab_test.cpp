@@ -385,7 +385,7 @@ TEST_F(GeneralTabTest, AShownLocationsGroupTakesTheFuelTankPanelOfTheVersion) {
 }
 
 TEST_F(GeneralTabTest, GearOptionsAndChecksStoreAndDriveTheAirframeGearBoxes) {
-  doc.Has1000 = doc.Has1101 = doc.Has1004 = true;  // the records the gear boxes are saved in
+  doc.Has1000 = doc.Has1101 = doc.Has1100 = doc.Has1004 = true;  // the records the gear boxes are saved in
   doc.GearType = 0;
   Open(kVersionFs98);
   AirframeTab& a = tabs.airframe();
