@@ -169,6 +169,17 @@ TEST_F(OptionalRecords, TheRecord1100WindowOffersABoxWhileTheFileHoldsARecordTha
   }
 }
 
+TEST_F(OptionalRecords, TheColourListsOfAnFs95FileNeedRecord0200) {
+  open(testing_support::MinimalFs95());
+  for (const char* name : {"cboCol(0)", "cboCol(15)"}) {
+    EXPECT_FALSE(c(name).enabled()) << name;
+    EXPECT_EQ(c(name).toolTip(), "not in this file: record 0200") << name;
+  }
+  open(testing_support::MinimalFs95().words(0x0200, std::vector<int16_t>(16, 1)));
+  expectOffered("cboCol(0)");
+  expectOffered("cboCol(15)");
+}
+
 TEST_F(OptionalRecords, FilesOfOtherFormatsKeepEveryFieldTheyShow) {
   // An FS5 file after an FS6 file without the record: its presence flags are stale and mean nothing.
   open(Without({0x0300}));

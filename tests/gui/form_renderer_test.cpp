@@ -191,6 +191,12 @@ TEST_F(Renderer, VisibilityEnablingCaptionsAndColoursFollowTheModel) {
   form_.lblNote.setCaption("Ailerons && Roll");
   EXPECT_EQ(widget<QLabel>("lblNote")->text(), "Ailerons & Roll");
 
+  // The model's note on a control is the widget's tip, and goes with it.
+  form_.txtChord.setToolTip("not in this file: record 0329");
+  EXPECT_EQ(chord->toolTip(), "not in this file: record 0329");
+  form_.txtChord.setToolTip("");
+  EXPECT_EQ(chord->toolTip(), "");
+
   // Locked inputs take nothing: text boxes read-only (still enabled, to be read), the others disabled.
   auto* span = widget<QLineEdit>("txtSpan");
   for (Control* c : std::initializer_list<Control*>{&form_.txtSpan, &form_.chkCanard, &form_.cboPanel})
