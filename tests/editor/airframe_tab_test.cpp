@@ -7,6 +7,7 @@
 
 #include "air/session.h"
 #include "editor/tabs.h"
+#include "support/pages_test.h"
 #include "support/scripted_host.h"
 
 namespace editor {
@@ -44,7 +45,7 @@ void GeometryMatchesRecord1100(air::Aircraft& a) {
   a.Rec1143 = {0, 200, 300};
 }
 
-class AirframeTabTest : public ::testing::Test {
+class AirframeTabTest : public testing_support::PagesTest {
  protected:
   AirframeTabTest() {
     doc.PnlCode = 48;
@@ -60,30 +61,12 @@ class AirframeTabTest : public ::testing::Test {
   // fill's.
   void Open(int version) {
     host.shown.clear();
-    doc.Version = version;
-    state.EditingEnabled = false;
-    for (int tab = 0; tab < Tabs::kPageCount; ++tab) tabs.FillTab(tab, version);
-    state.EditingEnabled = true;
-  }
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> texts;
-    for (const auto& m : host.shown) texts.push_back(m.title + ": " + m.text);
-    return texts;
-  }
-  Control& C(const std::string& name) {
-    Control* c = tabs.registry().find(name);
-    EXPECT_NE(c, nullptr) << name;
-    static Label none{"none"};
-    return c != nullptr ? *c : none;
+    FillPages(version);
   }
   std::vector<std::string> ScalarTexts() {
     return {a.txtDihedScalar.text(), a.txtFSRollStab.text(), a.txtFSPitchStab.text(), a.txtFSYawStab.text()};
   }
 
-  air::Aircraft doc;
-  air::ProgramState state;
-  testing_support::ScriptedHost host;
-  Tabs tabs{{doc, state, host}};
   AirframeTab& a = tabs.airframe();
 };
 

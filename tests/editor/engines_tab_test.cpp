@@ -7,6 +7,7 @@
 
 #include "air/session.h"
 #include "editor/tabs.h"
+#include "support/pages_test.h"
 #include "support/scripted_host.h"
 
 namespace editor {
@@ -20,7 +21,7 @@ using air::kVersionWexo;
 
 enum class Engine { kNone, kProp, kJet };
 
-class EnginesTabTest : public ::testing::Test {
+class EnginesTabTest : public testing_support::PagesTest {
  protected:
   EnginesTabTest() {
     doc.PnlCode = 48;
@@ -38,29 +39,10 @@ class EnginesTabTest : public ::testing::Test {
   // Fills the six pages as the open flow does, then enables editing.
   void Open(int version, Engine kind) {
     Give(kind);
-    doc.Version = version;
-    state.EditingEnabled = false;
-    for (int tab = 0; tab < Tabs::kPageCount; ++tab) tabs.FillTab(tab, version);
-    state.EditingEnabled = true;
+    FillPages(version);
     host.shown.clear();
   }
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> texts;
-    for (const auto& m : host.shown) texts.push_back(m.title + ": " + m.text);
-    return texts;
-  }
-  Control& C(const std::string& name) {
-    Control* c = tabs.registry().find(name);
-    EXPECT_NE(c, nullptr) << name;
-    static Label none{"none"};
-    return c != nullptr ? *c : none;
-  }
-  TextBox& Box(const std::string& name) { return static_cast<TextBox&>(C(name)); }
 
-  air::Aircraft doc;
-  air::ProgramState state;
-  testing_support::ScriptedHost host;
-  Tabs tabs{{doc, state, host}};
   EnginesTab& e = tabs.engines();
 };
 

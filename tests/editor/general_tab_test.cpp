@@ -7,6 +7,7 @@
 
 #include "air/session.h"
 #include "editor/tabs.h"
+#include "support/pages_test.h"
 #include "support/scripted_host.h"
 
 namespace editor {
@@ -23,7 +24,7 @@ constexpr const char* kWeightWarning =
     "Note: Total Weight (Fuel + ZFW) exceeds Maximum Gross Takeoff Weight !        (this is just a friendly "
     "warning :-)";
 
-class GeneralTabTest : public ::testing::Test {
+class GeneralTabTest : public testing_support::PagesTest {
  protected:
   GeneralTabTest() {
     doc.PnlCode = 48;
@@ -42,15 +43,7 @@ class GeneralTabTest : public ::testing::Test {
   // fill's.
   void Open(int version) {
     host.shown.clear();
-    doc.Version = version;
-    state.EditingEnabled = false;
-    for (int tab = 0; tab < Tabs::kPageCount; ++tab) tabs.FillTab(tab, version);
-    state.EditingEnabled = true;
-  }
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> texts;
-    for (const auto& m : host.shown) texts.push_back(m.title + ": " + m.text);
-    return texts;
+    FillPages(version);
   }
   bool Shown(const std::string& name) {
     const Control* c = tabs.registry().find(name);
@@ -58,10 +51,6 @@ class GeneralTabTest : public ::testing::Test {
     return c != nullptr && c->visible();
   }
 
-  air::Aircraft doc;
-  air::ProgramState state;
-  testing_support::ScriptedHost host;
-  Tabs tabs{{doc, state, host}};
   GeneralTab& g = tabs.general();
 };
 

@@ -7,6 +7,7 @@
 
 #include "air/session.h"
 #include "editor/tabs.h"
+#include "support/pages_test.h"
 #include "support/scripted_host.h"
 
 namespace editor {
@@ -19,7 +20,7 @@ using air::kVersionFs95;
 using air::kVersionFs98;
 using air::kVersionWexo;
 
-class MiscTabTest : public ::testing::Test {
+class MiscTabTest : public testing_support::PagesTest {
  protected:
   MiscTabTest() {
     doc.PnlCode = 48;
@@ -28,32 +29,13 @@ class MiscTabTest : public ::testing::Test {
   }
   // Fills the six pages as the open flow does, then enables editing.
   void Open(int version) {
-    doc.Version = version;
-    state.EditingEnabled = false;
-    for (int tab = 0; tab < Tabs::kPageCount; ++tab) tabs.FillTab(tab, version);
-    state.EditingEnabled = true;
+    FillPages(version);
     host.shown.clear();
   }
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> texts;
-    for (const auto& m : host.shown) texts.push_back(m.title + ": " + m.text);
-    return texts;
-  }
-  Control& C(const std::string& name) {
-    Control* c = tabs.registry().find(name);
-    EXPECT_NE(c, nullptr) << name;
-    static Label none{"none"};
-    return c != nullptr ? *c : none;
-  }
-  TextBox& Box(const std::string& name) { return static_cast<TextBox&>(C(name)); }
   static std::string Range(const std::string& bounds) {
     return "Kelvaro: Data Error: Valid range for this field is " + bounds;
   }
 
-  air::Aircraft doc;
-  air::ProgramState state;
-  testing_support::ScriptedHost host;
-  Tabs tabs{{doc, state, host}};
   MiscTab& m = tabs.misc();
 };
 
