@@ -139,8 +139,8 @@ void AirframeTab::attachRules() {
   lblVmo.onDblClick = [this] { vmoFromMmo(); };
 }
 
-NumberSpec AirframeTab::Surface(Cell cell, int16_t air::Aircraft::*field, Mask mask, double lo,
-                                InRecord record) {
+NumberParams AirframeTab::Surface(Cell cell, int16_t air::Aircraft::*field, Mask mask, double lo,
+                                  InRecord record) {
   return {.at = {&frameFixed, cell},
           .field = field,
           .mask = mask,
@@ -149,8 +149,8 @@ NumberSpec AirframeTab::Surface(Cell cell, int16_t air::Aircraft::*field, Mask m
           .role = Role::kRecalcInput};
 }
 
-NumberSpec AirframeTab::Efficiency(int column, int16_t air::Aircraft::*field, Label* heading,
-                                   InRecord record) {
+NumberParams AirframeTab::Efficiency(int column, int16_t air::Aircraft::*field, Label* heading,
+                                     InRecord record) {
   return {.at = {&frameFixed, {5, column}},
           .shownWith = heading,
           .field = field,
@@ -162,7 +162,7 @@ NumberSpec AirframeTab::Efficiency(int column, int16_t air::Aircraft::*field, La
           .role = Role::kRecalcInput};
 }
 
-NumberSpec AirframeTab::MomentOfInertia(int column, int32_t air::Aircraft::*field) {
+NumberParams AirframeTab::MomentOfInertia(int column, int32_t air::Aircraft::*field) {
   return {.at = {&framePrimary, {1, column}},
           .field = field,
           .mask = "#,##0",
@@ -174,8 +174,8 @@ NumberSpec AirframeTab::MomentOfInertia(int column, int32_t air::Aircraft::*fiel
           .role = Role::kRecalculated};
 }
 
-NumberSpec AirframeTab::SurfaceScalar(int column, int16_t air::Aircraft::*field,
-                                      int16_t air::Aircraft::*wexoField, Label* heading) {
+NumberParams AirframeTab::SurfaceScalar(int column, int16_t air::Aircraft::*field,
+                                        int16_t air::Aircraft::*wexoField, Label* heading) {
   // At scale 6000 a word holds at most 10.9225; the fit test refuses more.
   return {.at = {&framePrimary, {2, column}},
           .shownWith = heading,
@@ -189,7 +189,7 @@ NumberSpec AirframeTab::SurfaceScalar(int column, int16_t air::Aircraft::*field,
           .record = kIn1000};
 }
 
-NumberSpec AirframeTab::StabilityScalar(int column, int16_t air::Aircraft::*field, Label* heading) {
+NumberParams AirframeTab::StabilityScalar(int column, int16_t air::Aircraft::*field, Label* heading) {
   return {.at = {&framePrimary, {3, column}},
           .shownWith = heading,
           .field = field,
@@ -201,8 +201,8 @@ NumberSpec AirframeTab::StabilityScalar(int column, int16_t air::Aircraft::*fiel
           .role = Role::kRecalcInput};
 }
 
-NumberSpec AirframeTab::Drag(int row, const char* caption, int16_t air::Aircraft::*field,
-                             std::function<bool()> enabledWhen) {
+NumberParams AirframeTab::Drag(int row, const char* caption, int16_t air::Aircraft::*field,
+                               std::function<bool()> enabledWhen) {
   return {.at = {&frameDrag, {row, 1}},
           .caption = caption,
           .field = field,
@@ -213,8 +213,8 @@ NumberSpec AirframeTab::Drag(int row, const char* caption, int16_t air::Aircraft
           .record = kIn1000Or1101};
 }
 
-NumberSpec AirframeTab::Moment(int row, const char* caption, int16_t air::Aircraft::*field,
-                               std::function<bool()> enabledWhen) {
+NumberParams AirframeTab::Moment(int row, const char* caption, int16_t air::Aircraft::*field,
+                                 std::function<bool()> enabledWhen) {
   // FS95 holds the moments as coefficient times -2048, the others times 1000.
   return {.at = {&frameSecondary, {row + 1, 3}},
           .caption = caption,

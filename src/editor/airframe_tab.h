@@ -434,16 +434,16 @@ class AirframeTab : public TabPage {
   inline static const InRecord kInWing{{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1204, "1204"}};
   inline static const InRecord kInStab{{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1205, "1205"}};
   inline static const InRecord kInTail{{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1206, "1206"}};
-  NumberSpec Surface(Cell cell, int16_t air::Aircraft::*field, Mask mask, double lo, InRecord record);
-  NumberSpec Efficiency(int column, int16_t air::Aircraft::*field, Label* heading, InRecord record);
-  NumberSpec MomentOfInertia(int column, int32_t air::Aircraft::*field);
-  NumberSpec SurfaceScalar(int column, int16_t air::Aircraft::*field, int16_t air::Aircraft::*wexoField,
-                           Label* heading);
-  NumberSpec StabilityScalar(int column, int16_t air::Aircraft::*field, Label* heading);
-  NumberSpec Drag(int row, const char* caption, int16_t air::Aircraft::*field,
-                  std::function<bool()> enabledWhen);
-  NumberSpec Moment(int row, const char* caption, int16_t air::Aircraft::*field,
+  NumberParams Surface(Cell cell, int16_t air::Aircraft::*field, Mask mask, double lo, InRecord record);
+  NumberParams Efficiency(int column, int16_t air::Aircraft::*field, Label* heading, InRecord record);
+  NumberParams MomentOfInertia(int column, int32_t air::Aircraft::*field);
+  NumberParams SurfaceScalar(int column, int16_t air::Aircraft::*field, int16_t air::Aircraft::*wexoField,
+                             Label* heading);
+  NumberParams StabilityScalar(int column, int16_t air::Aircraft::*field, Label* heading);
+  NumberParams Drag(int row, const char* caption, int16_t air::Aircraft::*field,
                     std::function<bool()> enabledWhen);
+  NumberParams Moment(int row, const char* caption, int16_t air::Aircraft::*field,
+                      std::function<bool()> enabledWhen);
 
   void layOut();
   void attachRules();

@@ -124,7 +124,7 @@ DescriptionTab::DescriptionTab(EditorContext ctx, ControlRegistry& registry, Tab
   attachRules();
 }
 
-TextSpec DescriptionTab::PerfSpecLine(std::size_t i) {
+TextParams DescriptionTab::PerfSpecLine(std::size_t i) {
   return {.at = {&framWEXOPerf, {static_cast<int>(i), 1}},
           .caption = "Spec " + std::to_string(i + 1) + ":",
           .versions = kWexo,
@@ -134,7 +134,7 @@ TextSpec DescriptionTab::PerfSpecLine(std::size_t i) {
           .rule = [this, i](const std::string& t) { doc().PerfSpec[i] = t; }};
 }
 
-CheckSpec DescriptionTab::AutoPilotBox(std::size_t i) {
+CheckParams DescriptionTab::AutoPilotBox(std::size_t i) {
   static constexpr int32_t air::Aircraft::*kFields[] = {&air::Aircraft::AutoPilot, &air::Aircraft::ApVsHold,
                                                         &air::Aircraft::ApAutoThrottle};
   static const char* const kCaptions[] = {"AutoPilot:", "VS Hold:", "VS Opt:"};
@@ -144,7 +144,7 @@ CheckSpec DescriptionTab::AutoPilotBox(std::size_t i) {
           .versions = kByPage};
 }
 
-CheckSpec DescriptionTab::SelNavBox(std::size_t i) {
+CheckParams DescriptionTab::SelNavBox(std::size_t i) {
   static const char* const kCaptions[] = {"Nav1:", "Nav2:", "OMI:"};
   static constexpr Cell kCells[] = {{2, 0}, {2, 1}, {2, 4}};
   if (i == 2)
@@ -155,7 +155,7 @@ CheckSpec DescriptionTab::SelNavBox(std::size_t i) {
   return {.at = {&frameAvionics, kCells[i]}, .caption = kCaptions[i], .field = {&air::Aircraft::SelNav, i}};
 }
 
-CheckSpec DescriptionTab::Opt0329Box(std::size_t i) {
+CheckParams DescriptionTab::Opt0329Box(std::size_t i) {
   static const char* const kCaptions[] = {"AirSpd Hold:", "Mach Hold:", "AutoThrott:"};
   static constexpr Cell kCells[] = {{1, 2}, {1, 3}, {1, 1}};
   return {.at = {&frameAvionics, kCells[i]},

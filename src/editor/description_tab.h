@@ -163,7 +163,7 @@ class DescriptionTab : public TabPage {
   bool fs6() const { return ctx_.doc.Version > air::kVersionWexo; }
 
   // A read-only, centred, green box that tells what file is open.
-  static TextSpec Identification(Place at, std::string caption, std::function<std::string()> shows) {
+  static TextParams Identification(Place at, std::string caption, std::function<std::string()> shows) {
     return {.at = at,
             .caption = std::move(caption),
             .role = Role::kIdentification,
@@ -171,10 +171,10 @@ class DescriptionTab : public TabPage {
             .align = Align::kCenter,
             .shows = std::move(shows)};
   }
-  TextSpec PerfSpecLine(std::size_t i);
-  CheckSpec AutoPilotBox(std::size_t i);
-  CheckSpec SelNavBox(std::size_t i);
-  CheckSpec Opt0329Box(std::size_t i);
+  TextParams PerfSpecLine(std::size_t i);
+  CheckParams AutoPilotBox(std::size_t i);
+  CheckParams SelNavBox(std::size_t i);
+  CheckParams Opt0329Box(std::size_t i);
 
   void layOut();
   void attachRules();

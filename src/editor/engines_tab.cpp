@@ -80,19 +80,19 @@ void EnginesTab::layOut() {
   }
 }
 
-NumberSpec EnginesTab::Reciprocating(NumberSpec spec) {
-  spec.when = [this] { return reciprocating(); };
-  spec.record = {&air::Aircraft::Has0500, "0500"};
-  return spec;
+NumberParams EnginesTab::Reciprocating(NumberParams params) {
+  params.when = [this] { return reciprocating(); };
+  params.record = {&air::Aircraft::Has0500, "0500"};
+  return params;
 }
 
-NumberSpec EnginesTab::Jet(NumberSpec spec, InRecord record) {
-  spec.when = [this] { return jet(); };
-  spec.record = std::move(record);
-  return spec;
+NumberParams EnginesTab::Jet(NumberParams params, InRecord record) {
+  params.when = [this] { return jet(); };
+  params.record = std::move(record);
+  return params;
 }
 
-OptionSpec EnginesTab::PropTypeOption(std::size_t i) {
+OptionParams EnginesTab::PropTypeOption(std::size_t i) {
   const int number = static_cast<int>(i);
   // Choosing a type runs the auto pitch rule, which derives the stored pitch setting from it. FS6
   // files hold the type only in that setting; WEXO files do not hold it.
@@ -109,7 +109,7 @@ OptionSpec EnginesTab::PropTypeOption(std::size_t i) {
           .after = [this] { chkPropAuto.click(); }};
 }
 
-OptionSpec EnginesTab::MixTypeOption(std::size_t i) {
+OptionParams EnginesTab::MixTypeOption(std::size_t i) {
   const int number = static_cast<int>(i);
   return {.at = {&frameMixture, {number, 0}},
           .caption = i == 0 ? "Manual" : "Auto/Man",
@@ -123,7 +123,7 @@ OptionSpec EnginesTab::MixTypeOption(std::size_t i) {
           .record = {&air::Aircraft::Has0321, "0321"}};
 }
 
-NumberSpec EnginesTab::Rs0500_9Box(std::size_t i) {
+NumberParams EnginesTab::Rs0500_9Box(std::size_t i) {
   const DocNumber field{&air::Aircraft::Rs0500_9, i};
   if (i >= 2) {
     static const char* const kCaptions[] = {"(11):", "(12):", "(13):", "(14):", "(15):"};
@@ -139,7 +139,7 @@ NumberSpec EnginesTab::Rs0500_9Box(std::size_t i) {
                         .versions = kNotWexo});
 }
 
-NumberSpec EnginesTab::Rs0500_21Box(std::size_t i) {
+NumberParams EnginesTab::Rs0500_21Box(std::size_t i) {
   const DocNumber field{&air::Aircraft::Rs0500_21, i};
   if (i >= 1) {
     static const char* const kCaptions[] = {"(21):", "(22):", "(23):", "(24):", "(25):", "(26):"};
@@ -153,7 +153,7 @@ NumberSpec EnginesTab::Rs0500_21Box(std::size_t i) {
                         .role = Role::kRecalculated});
 }
 
-NumberSpec EnginesTab::Rs0500_3Box(std::size_t i) {
+NumberParams EnginesTab::Rs0500_3Box(std::size_t i) {
   const DocNumber field{&air::Aircraft::Rs0500_3, i};
   if (i >= 1) {
     static const char* const kCaptions[] = {"(04):", "(05):", "(06):", "(07):"};
@@ -168,7 +168,7 @@ NumberSpec EnginesTab::Rs0500_3Box(std::size_t i) {
                         .versions = kNotWexo});
 }
 
-NumberSpec EnginesTab::RpmScalar(int row, const char* caption, int16_t air::Aircraft::*field) {
+NumberParams EnginesTab::RpmScalar(int row, const char* caption, int16_t air::Aircraft::*field) {
   return Reciprocating({.at = {&framPropRPM, {row, 1}},
                         .caption = caption,
                         .labelsStay = true,
@@ -179,7 +179,7 @@ NumberSpec EnginesTab::RpmScalar(int row, const char* caption, int16_t air::Airc
                         .role = Role::kRecalculated});
 }
 
-NumberSpec EnginesTab::UnknownPropBox(int k, const char* caption, DocNumber field) {
+NumberParams EnginesTab::UnknownPropBox(int k, const char* caption, DocNumber field) {
   return Reciprocating({.at = {&framUnknownProp, {k % 4, 2 * (k / 4) + 1}},
                         .caption = caption,
                         .field = std::move(field),
@@ -188,7 +188,7 @@ NumberSpec EnginesTab::UnknownPropBox(int k, const char* caption, DocNumber fiel
                         .role = Role::kPlain});
 }
 
-NumberSpec EnginesTab::UnknownJetBox(int k, const char* caption, DocNumber field, InRecord record) {
+NumberParams EnginesTab::UnknownJetBox(int k, const char* caption, DocNumber field, InRecord record) {
   return Jet({.at = {&framUnknownJet, {0, 2 * k + 1}},
               .caption = caption,
               .labelsStay = true,
@@ -200,13 +200,13 @@ NumberSpec EnginesTab::UnknownJetBox(int k, const char* caption, DocNumber field
              std::move(record));
 }
 
-NumberSpec EnginesTab::Rec0600mBox(std::size_t i) {
+NumberParams EnginesTab::Rec0600mBox(std::size_t i) {
   const DocNumber field{&air::Aircraft::Rec0600m, i};
   if (i == 2 || i == 3) {
-    NumberSpec spec = UnknownJetBox(static_cast<int>(i), i == 2 ? "0600-15:" : "0600-16:", field);
-    spec.codec = air::codec::UnsignedWord{};
-    spec.range = {0, 65535};
-    return spec;
+    NumberParams params = UnknownJetBox(static_cast<int>(i), i == 2 ? "0600-15:" : "0600-16:", field);
+    params.codec = air::codec::UnsignedWord{};
+    params.range = {0, 65535};
+    return params;
   }
   const auto place = [&]() -> std::pair<Place, const char*> {
     switch (i) {
@@ -229,7 +229,7 @@ NumberSpec EnginesTab::Rec0600mBox(std::size_t i) {
               .versions = kNotWexo});
 }
 
-NumberSpec EnginesTab::SpoolTime(Place at, const char* caption, int16_t air::Aircraft::*field) {
+NumberParams EnginesTab::SpoolTime(Place at, const char* caption, int16_t air::Aircraft::*field) {
   return Jet({.at = at,
               .caption = caption,
               .field = field,
@@ -240,8 +240,8 @@ NumberSpec EnginesTab::SpoolTime(Place at, const char* caption, int16_t air::Air
               .versions = kNotWexo});
 }
 
-NumberSpec EnginesTab::OilTempScalar(int row, const char* caption, int16_t air::Aircraft::*field,
-                                     Versions versions) {
+NumberParams EnginesTab::OilTempScalar(int row, const char* caption, int16_t air::Aircraft::*field,
+                                       Versions versions) {
   return Jet({.at = {&frameJetOil, {row, 1}},
               .caption = caption,
               .field = field,
@@ -251,7 +251,7 @@ NumberSpec EnginesTab::OilTempScalar(int row, const char* caption, int16_t air::
               .versions = versions});
 }
 
-NumberSpec EnginesTab::EngineLocation(int engine, std::size_t i) {
+NumberParams EnginesTab::EngineLocation(int engine, std::size_t i) {
   static std::array<int16_t, 3> air::Aircraft::*const kFields[] = {
       &air::Aircraft::Eng1Loc, &air::Aircraft::Eng2Loc, &air::Aircraft::Eng3Loc, &air::Aircraft::Eng4Loc};
   return {.at = {&framEngLoc, {static_cast<int>(i) + 1, engine}},

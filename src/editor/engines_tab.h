@@ -379,22 +379,22 @@ class EnginesTab : public TabPage {
   bool wexo() const { return doc().Version == air::kVersionWexo; }
   // A row of the reciprocating or of the jet panel: shown and filled for that kind of engine only.
   // FS6 files keep a row's field in the engine's record, 0500 or 0600, unless `record` says otherwise.
-  NumberSpec Reciprocating(NumberSpec spec);
-  NumberSpec Jet(NumberSpec spec, InRecord record = {&air::Aircraft::Has0600, "0600"});
-  OptionSpec PropTypeOption(std::size_t i);
-  OptionSpec MixTypeOption(std::size_t i);
-  NumberSpec Rs0500_9Box(std::size_t i);
-  NumberSpec Rs0500_21Box(std::size_t i);
-  NumberSpec Rs0500_3Box(std::size_t i);
-  NumberSpec RpmScalar(int row, const char* caption, int16_t air::Aircraft::*field);
+  NumberParams Reciprocating(NumberParams params);
+  NumberParams Jet(NumberParams params, InRecord record = {&air::Aircraft::Has0600, "0600"});
+  OptionParams PropTypeOption(std::size_t i);
+  OptionParams MixTypeOption(std::size_t i);
+  NumberParams Rs0500_9Box(std::size_t i);
+  NumberParams Rs0500_21Box(std::size_t i);
+  NumberParams Rs0500_3Box(std::size_t i);
+  NumberParams RpmScalar(int row, const char* caption, int16_t air::Aircraft::*field);
   // Box k of the 16 of "Unknown (0500)", four to a column.
-  NumberSpec UnknownPropBox(int k, const char* caption, DocNumber field);
-  NumberSpec UnknownJetBox(int k, const char* caption, DocNumber field,
-                           InRecord record = {&air::Aircraft::Has0600, "0600"});
-  NumberSpec Rec0600mBox(std::size_t i);
-  NumberSpec SpoolTime(Place at, const char* caption, int16_t air::Aircraft::*field);
-  NumberSpec OilTempScalar(int row, const char* caption, int16_t air::Aircraft::*field, Versions versions);
-  NumberSpec EngineLocation(int engine, std::size_t i);
+  NumberParams UnknownPropBox(int k, const char* caption, DocNumber field);
+  NumberParams UnknownJetBox(int k, const char* caption, DocNumber field,
+                             InRecord record = {&air::Aircraft::Has0600, "0600"});
+  NumberParams Rec0600mBox(std::size_t i);
+  NumberParams SpoolTime(Place at, const char* caption, int16_t air::Aircraft::*field);
+  NumberParams OilTempScalar(int row, const char* caption, int16_t air::Aircraft::*field, Versions versions);
+  NumberParams EngineLocation(int engine, std::size_t i);
 
   void layOut();
   bool chooseEngineKind();

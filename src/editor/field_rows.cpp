@@ -79,31 +79,32 @@ void ShowLabel(Label* label, bool shown) {
 
 }  // namespace
 
-NumberField::NumberField(TabPage& page, std::string name, NumberSpec spec)
+NumberField::NumberField(TabPage& page, std::string name, NumberParams params)
     : TextBox(std::move(name)),
-      FieldRow(page, spec.versions, false, spec.fillHidden, spec.when),
-      spec_(std::move(spec)) {
-  setRecord(spec_.record);
-  const auto labels = page.placeRow(*this, spec_.at, spec_.caption, spec_.label, spec_.unit, spec_.unitLabel);
+      FieldRow(page, params.versions, false, params.fillHidden, params.when),
+      params_(std::move(params)) {
+  setRecord(params_.record);
+  const auto labels =
+      page.placeRow(*this, params_.at, params_.caption, params_.label, params_.unit, params_.unitLabel);
   caption_ = labels.caption;
   unit_ = labels.unit;
-  alignment = spec_.align;
-  setForeColor(ColourOf(spec_.role));
-  for (OtherForm f : spec_.forms) {
+  alignment = params_.align;
+  setForeColor(ColourOf(params_.role));
+  for (OtherForm f : params_.forms) {
     if (!f.range) {
-      f.range = spec_.range;
-      if (!f.message) f.message = spec_.message;
+      f.range = params_.range;
+      if (!f.message) f.message = params_.message;
     }
-    if (!f.after) f.after = spec_.after;
+    if (!f.after) f.after = params_.after;
     forms_.push_back(std::move(f));
   }
   forms_.push_back({.versions = kAnyVersion,
-                    .field = spec_.field,
-                    .codec = spec_.codec,
-                    .range = spec_.range,
-                    .message = spec_.message,
-                    .after = spec_.after});
-  if (spec_.readOnly == kAnyVersion) {
+                    .field = params_.field,
+                    .codec = params_.codec,
+                    .range = params_.range,
+                    .message = params_.message,
+                    .after = params_.after});
+  if (params_.readOnly == kAnyVersion) {
     readOnly = true;
     return;
   }
@@ -124,46 +125,47 @@ Numeric NumberField::rule() const {
           .hi = f.range->hi,
           .shownLo = shown.lo,
           .shownHi = shown.hi,
-          .groupedBounds = spec_.groupedMessage,
+          .groupedBounds = params_.groupedMessage,
           .field = f.field,
           .codec = f.codec,
-          .store = spec_.store,
-          .warn = spec_.warn,
+          .store = params_.store,
+          .warn = params_.warn,
           .after = f.after};
 }
 
 void NumberField::setShown(bool shown) {
   setVisible(shown);
-  if (!spec_.labelsStay) {
+  if (!params_.labelsStay) {
     ShowLabel(caption_, shown);
     ShowLabel(unit_, shown);
   }
-  ShowLabel(spec_.shownWith, shown);
+  ShowLabel(params_.shownWith, shown);
 }
 
 bool NumberField::fill() {
   const air::Aircraft& a = page_.context().doc;
-  setReadOnly(spec_.readOnly.has(a.Version));
-  fillEnabled(*this, spec_.enabledWhen);
+  setReadOnly(params_.readOnly.has(a.Version));
+  fillEnabled(*this, params_.enabledWhen);
   const OtherForm& f = form();
-  setText(page_.format(f.shows ? f.shows() : f.codec.value(f.field.get(a)), spec_.mask));
+  setText(page_.format(f.shows ? f.shows() : f.codec.value(f.field.get(a)), params_.mask));
   return true;
 }
 
-TextField::TextField(TabPage& page, std::string name, TextSpec spec)
+TextField::TextField(TabPage& page, std::string name, TextParams params)
     : TextBox(std::move(name)),
-      FieldRow(page, spec.versions, spec.panelShows, spec.fillHidden),
-      spec_(std::move(spec)) {
-  setRecord(spec_.record);
-  const auto labels = page.placeRow(*this, spec_.at, spec_.caption, spec_.label, spec_.unit, spec_.unitLabel);
+      FieldRow(page, params.versions, params.panelShows, params.fillHidden),
+      params_(std::move(params)) {
+  setRecord(params_.record);
+  const auto labels =
+      page.placeRow(*this, params_.at, params_.caption, params_.label, params_.unit, params_.unitLabel);
   caption_ = labels.caption;
   unit_ = labels.unit;
-  readOnly = spec_.readOnly;
-  alignment = spec_.align;
-  maxLength = spec_.maxLength;
-  multiLine = spec_.multiLine;
-  setForeColor(ColourOf(spec_.role));
-  if (spec_.rule) page.text(*this, spec_.rule);
+  readOnly = params_.readOnly;
+  alignment = params_.align;
+  maxLength = params_.maxLength;
+  multiLine = params_.multiLine;
+  setForeColor(ColourOf(params_.role));
+  if (params_.rule) page.text(*this, params_.rule);
 }
 
 void TextField::setShown(bool shown) {
@@ -174,59 +176,59 @@ void TextField::setShown(bool shown) {
 
 bool TextField::fill() {
   fillEnabled(*this, {});
-  if (spec_.shows) setText(spec_.shows());
+  if (params_.shows) setText(params_.shows());
   return true;
 }
 
-CheckField::CheckField(TabPage& page, std::string name, CheckSpec spec)
+CheckField::CheckField(TabPage& page, std::string name, CheckParams params)
     : CheckBox(std::move(name)),
-      FieldRow(page, spec.versions, false, spec.fillHidden, spec.when),
-      spec_(std::move(spec)) {
-  setRecord(spec_.record);
-  setCaption(spec_.caption);
-  setForeColor(spec_.role ? ColourOf(*spec_.role) : colors::kDarkBlue);
-  page.placeRow(*this, spec_.at, {}, nullptr, {}, nullptr);
+      FieldRow(page, params.versions, false, params.fillHidden, params.when),
+      params_(std::move(params)) {
+  setRecord(params_.record);
+  setCaption(params_.caption);
+  setForeColor(params_.role ? ColourOf(*params_.role) : colors::kDarkBlue);
+  page.placeRow(*this, params_.at, {}, nullptr, {}, nullptr);
   air::Aircraft& doc = page.context().doc;
   onClick = [this, &page, &doc] {
     if (!page.editing()) return;
-    if (spec_.store)
-      spec_.store(value());
+    if (params_.store)
+      params_.store(value());
     else
-      spec_.field.set(doc, FieldRules::StoredCheckState(value(), spec_.inverted));
-    if (spec_.after) spec_.after();
+      params_.field.set(doc, FieldRules::StoredCheckState(value(), params_.inverted));
+    if (params_.after) params_.after();
   };
 }
 
 bool CheckField::fill() {
-  fillEnabled(*this, spec_.enabledWhen);
-  if (spec_.shows)
-    setValue(spec_.shows());
+  fillEnabled(*this, params_.enabledWhen);
+  if (params_.shows)
+    setValue(params_.shows());
   else
-    FieldRules::FillCheck(*this, spec_.field.get(page_.context().doc), spec_.inverted);
+    FieldRules::FillCheck(*this, params_.field.get(page_.context().doc), params_.inverted);
   return true;
 }
 
-OptionField::OptionField(TabPage& page, std::string name, OptionSpec spec)
+OptionField::OptionField(TabPage& page, std::string name, OptionParams params)
     : OptionButton(std::move(name)),
-      FieldRow(page, spec.versions, false, spec.fillHidden, spec.when),
-      spec_(std::move(spec)) {
-  setRecord(spec_.record);
-  setCaption(spec_.caption);
+      FieldRow(page, params.versions, false, params.fillHidden, params.when),
+      params_(std::move(params)) {
+  setRecord(params_.record);
+  setCaption(params_.caption);
   setForeColor(colors::kDarkBlue);
-  group = spec_.group;
-  page.placeRow(*this, spec_.at, {}, nullptr, {}, nullptr);
+  group = params_.group;
+  page.placeRow(*this, params_.at, {}, nullptr, {}, nullptr);
   air::Aircraft& doc = page.context().doc;
   onClick = [this, &page, &doc] {
     if (!page.editing() || !value()) return;
-    spec_.codec.store(spec_.field, doc, spec_.number);
-    if (spec_.after) spec_.after();
+    params_.codec.store(params_.field, doc, params_.number);
+    if (params_.after) params_.after();
   };
 }
 
 bool OptionField::fill() {
-  fillEnabled(*this, spec_.enabledWhen);
-  const double shown = spec_.codec.value(spec_.field.get(page_.context().doc));
-  setValue(air::RoundHalfEven<int64_t>(shown) == spec_.number);
+  fillEnabled(*this, params_.enabledWhen);
+  const double shown = params_.codec.value(params_.field.get(page_.context().doc));
+  setValue(air::RoundHalfEven<int64_t>(shown) == params_.number);
   return true;
 }
 

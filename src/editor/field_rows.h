@@ -183,7 +183,7 @@ struct OtherForm {
 // A row's caption before its control and unit after it, each a text (the page makes the label:
 // "lbl" + the control's name without its prefix, and that + "Unit") or a label of the page with a name
 // of its own.
-struct NumberSpec {
+struct NumberParams {
   Place at{};
   std::string caption{};
   Label* label = nullptr;
@@ -220,7 +220,7 @@ struct NumberSpec {
 // A numeric field: the numeric edit rule on every change, the masked stored value on a fill.
 class NumberField : public TextBox, public FieldRow {
  public:
-  NumberField(TabPage& page, std::string name, NumberSpec spec);
+  NumberField(TabPage& page, std::string name, NumberParams params);
   void setShown(bool shown) override;
   bool fill() override;
   std::function<void()>* ownRule() override { return &onChange; }
@@ -231,13 +231,13 @@ class NumberField : public TextBox, public FieldRow {
   const OtherForm& form() const;
   Numeric rule() const;
 
-  NumberSpec spec_;
+  NumberParams params_;
   std::vector<OtherForm> forms_;  // the other forms, then the row's own
   Label* caption_ = nullptr;
   Label* unit_ = nullptr;
 };
 
-struct TextSpec {
+struct TextParams {
   Place at{};
   std::string caption{};
   Label* label = nullptr;
@@ -260,19 +260,19 @@ struct TextSpec {
 
 class TextField : public TextBox, public FieldRow {
  public:
-  TextField(TabPage& page, std::string name, TextSpec spec);
+  TextField(TabPage& page, std::string name, TextParams params);
   void setShown(bool shown) override;
   bool fill() override;
   std::function<void()>* ownRule() override { return &onChange; }
   void setEnabled(bool v) override { wantEnabled(*this, v); }
 
  private:
-  TextSpec spec_;
+  TextParams params_;
   Label* caption_ = nullptr;
   Label* unit_ = nullptr;
 };
 
-struct CheckSpec {
+struct CheckParams {
   Place at{};
   std::string caption{};
   DocNumber field;
@@ -293,17 +293,17 @@ struct CheckSpec {
 // on a fill.
 class CheckField : public CheckBox, public FieldRow {
  public:
-  CheckField(TabPage& page, std::string name, CheckSpec spec);
+  CheckField(TabPage& page, std::string name, CheckParams params);
   void setShown(bool shown) override { setVisible(shown); }
   bool fill() override;
   std::function<void()>* ownRule() override { return &onClick; }
   void setEnabled(bool v) override { wantEnabled(*this, v); }
 
  private:
-  CheckSpec spec_;
+  CheckParams params_;
 };
 
-struct OptionSpec {
+struct OptionParams {
   Place at{};
   std::string caption{};
   std::string group{};
@@ -323,14 +323,14 @@ struct OptionSpec {
 // An option of a group.
 class OptionField : public OptionButton, public FieldRow {
  public:
-  OptionField(TabPage& page, std::string name, OptionSpec spec);
+  OptionField(TabPage& page, std::string name, OptionParams params);
   void setShown(bool shown) override { setVisible(shown); }
   bool fill() override;
   std::function<void()>* ownRule() override { return &onClick; }
   void setEnabled(bool v) override { wantEnabled(*this, v); }
 
  private:
-  OptionSpec spec_;
+  OptionParams params_;
 };
 
 // A step of the page's fill that is no field of its own; it returns false to end the fill.

@@ -170,11 +170,11 @@ void GeneralTab::layOut() {
   label(framFuelLoc[1], lblFuelLocWexo, "Fuel Tank locations not available for WEXO aircraft.", {0, 0});
 }
 
-NumberSpec GeneralTab::Location(Place at, DocNumber field, Role role) {
+NumberParams GeneralTab::Location(Place at, DocNumber field, Role role) {
   return {.at = at, .field = field, .mask = "#,##0", .range = {-32768, 32767}, .role = role};
 }
 
-NumberSpec GeneralTab::PilotBox(std::size_t i) {
+NumberParams GeneralTab::PilotBox(std::size_t i) {
   static const char* const kCaptions[] = {"R(+)/L(-):", "Up(+)/Dn:", "Fore(+)/Aft:"};
   return {.at = {&framePilot, {static_cast<int>(i), 1}},
           .caption = kCaptions[i],
@@ -185,7 +185,7 @@ NumberSpec GeneralTab::PilotBox(std::size_t i) {
           .range = {-5040, 5040}};
 }
 
-OptionSpec GeneralTab::GearOption(std::size_t i) {
+OptionParams GeneralTab::GearOption(std::size_t i) {
   static const char* const kCaptions[] = {"Fixed", "Retractable", "Skids"};
   // All three are cleared and one chosen at every fill, "Skids" also while it is hidden.
   return {.at = {&frameGearType, {static_cast<int>(i), 0}},
@@ -200,7 +200,7 @@ OptionSpec GeneralTab::GearOption(std::size_t i) {
           .after = [this, i] { gearTypeChosen(i); }};
 }
 
-NumberSpec GeneralTab::TankBox(std::size_t i) {
+NumberParams GeneralTab::TankBox(std::size_t i) {
   static const char* const kCaptions[] = {"Main Left:", "Main Right:", "Aux Left:", "Aux Right:"};
   return {.at = {&frameFuel, {static_cast<int>(i), 1}},
           .caption = kCaptions[i],
@@ -212,61 +212,61 @@ NumberSpec GeneralTab::TankBox(std::size_t i) {
           .store = [this, i](double x) { StoreTankCapacity(ctx_, calls_, i, x); }};
 }
 
-NumberSpec GeneralTab::FuelMainBox(std::size_t i) {
+NumberParams GeneralTab::FuelMainBox(std::size_t i) {
   static const char* const kCaptions[] = {"R/L:", "U/D:", "F/A:"};
   if (i < 3) {
-    NumberSpec spec =
+    NumberParams params =
         Location({&framFuelLoc[0], {Row(i), 1}}, {&air::Aircraft::FuelMainLoc, i}, Role::kIndependent);
-    spec.caption = kCaptions[i];
-    spec.record = kIn1100Or1003;
-    return spec;
+    params.caption = kCaptions[i];
+    params.record = kIn1100Or1003;
+    return params;
   }
-  NumberSpec spec = Location({&framFuelLoc[0], {Row(i - 3), 3}}, {&air::Aircraft::FuelCentreLoc, i - 3},
-                             Role::kIndependent);
-  spec.shownWith = i == 3 ? &lblFuelCentre : nullptr;
-  spec.versions = kFs98;
-  spec.record = {&air::Aircraft::Has1003, "1003"};
-  spec.fillHidden = true;
-  return spec;
+  NumberParams params = Location({&framFuelLoc[0], {Row(i - 3), 3}}, {&air::Aircraft::FuelCentreLoc, i - 3},
+                                 Role::kIndependent);
+  params.shownWith = i == 3 ? &lblFuelCentre : nullptr;
+  params.versions = kFs98;
+  params.record = {&air::Aircraft::Has1003, "1003"};
+  params.fillHidden = true;
+  return params;
 }
 
-NumberSpec GeneralTab::GearBox(std::size_t i, bool centre) {
+NumberParams GeneralTab::GearBox(std::size_t i, bool centre) {
   static const char* const kCaptions[] = {"R/L:", "Up/Dn:", "Fore/Aft:"};
   // The up/down and fore/aft positions feed the recalculation.
   const Role role = i == 0 ? Role::kIndependent : Role::kRecalcInput;
   const InRecord record = {{&air::Aircraft::Has1100, "1100"}, {&air::Aircraft::Has1004, "1004"}};
   if (centre) {
-    NumberSpec spec = Location({&frameGearLoc, {Row(i), 1}}, {&air::Aircraft::CGear, i}, role);
-    spec.caption = kCaptions[i];
-    spec.record = record;
-    return spec;
+    NumberParams params = Location({&frameGearLoc, {Row(i), 1}}, {&air::Aircraft::CGear, i}, role);
+    params.caption = kCaptions[i];
+    params.record = record;
+    return params;
   }
-  NumberSpec spec = Location({&frameGearLoc, {Row(i), 2}}, {&air::Aircraft::RGear, i}, role);
-  spec.unit = "(in)";
-  spec.record = record;
-  return spec;
+  NumberParams params = Location({&frameGearLoc, {Row(i), 2}}, {&air::Aircraft::RGear, i}, role);
+  params.unit = "(in)";
+  params.record = record;
+  return params;
 }
 
-NumberSpec GeneralTab::NoseScrapeBox(std::size_t i) {
+NumberParams GeneralTab::NoseScrapeBox(std::size_t i) {
   static const char* const kCaptions[] = {"R/L:of CoG:", "U/D fr CoG:", "F/A of CoG:"};
   if (i < 3) {
-    NumberSpec spec =
+    NumberParams params =
         Location({&frameScrape, {Row(i), 1}}, {&air::Aircraft::NoseScrape, i}, Role::kIndependent);
-    spec.caption = kCaptions[i];
-    spec.record = kIn1100Or1005;
-    return spec;
+    params.caption = kCaptions[i];
+    params.record = kIn1100Or1005;
+    return params;
   }
   const bool over = i < 6;
   const std::size_t e = i % 3;
-  NumberSpec spec =
+  NumberParams params =
       Location({&frameScrape, {Row(e), over ? 4 : 5}},
                over ? DocNumber(&air::Aircraft::UpperScrape, e) : DocNumber(&air::Aircraft::LowerScrape, e),
                Role::kIndependent);
-  if (e == 0) spec.shownWith = over ? &lblScrapeOver : &lblScrapeUnder;
-  spec.versions = kFs98;
-  spec.record = {&air::Aircraft::Has1005, "1005"};
-  spec.fillHidden = true;
-  return spec;
+  if (e == 0) params.shownWith = over ? &lblScrapeOver : &lblScrapeUnder;
+  params.versions = kFs98;
+  params.record = {&air::Aircraft::Has1005, "1005"};
+  params.fillHidden = true;
+  return params;
 }
 
 bool GeneralTab::fillColours() {

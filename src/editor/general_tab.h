@@ -190,22 +190,22 @@ class GeneralTab : public TabPage {
   air::Aircraft& doc() { return ctx_.doc; }
   // Location rows 0, 1, 2 sit below the column headings.
   static int Row(std::size_t i) { return static_cast<int>(i) + 1; }
-  static NumberSpec Location(Place at, DocNumber field, Role role);
+  static NumberParams Location(Place at, DocNumber field, Role role);
   // The locations FS98 files also keep in records of their own.
   inline static const InRecord kIn1100Or1003{{&air::Aircraft::Has1100, "1100"},
                                              {&air::Aircraft::Has1003, "1003"}};
   inline static const InRecord kIn1100Or1005{{&air::Aircraft::Has1100, "1100"},
                                              {&air::Aircraft::Has1005, "1005"}};
-  static NumberSpec WithRecord(NumberSpec spec, InRecord record) {
-    spec.record = std::move(record);
-    return spec;
+  static NumberParams WithRecord(NumberParams params, InRecord record) {
+    params.record = std::move(record);
+    return params;
   }
-  NumberSpec PilotBox(std::size_t i);
-  OptionSpec GearOption(std::size_t i);
-  NumberSpec TankBox(std::size_t i);
-  NumberSpec FuelMainBox(std::size_t i);
-  NumberSpec GearBox(std::size_t i, bool centre);
-  NumberSpec NoseScrapeBox(std::size_t i);
+  NumberParams PilotBox(std::size_t i);
+  OptionParams GearOption(std::size_t i);
+  NumberParams TankBox(std::size_t i);
+  NumberParams FuelMainBox(std::size_t i);
+  NumberParams GearBox(std::size_t i, bool centre);
+  NumberParams NoseScrapeBox(std::size_t i);
 
   void layOut();
   bool fillColours();

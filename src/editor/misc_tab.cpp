@@ -68,7 +68,7 @@ void MiscTab::layOut() {
     label(framTab4[4], lblOtherLocRow[r], kLocRows[r], {static_cast<int>(r) + 1, 0});
 }
 
-NumberSpec MiscTab::TravelBox(std::size_t i) {
+NumberParams MiscTab::TravelBox(std::size_t i) {
   static const char* const kRows[] = {"Ctrl1:", "Ctrl2:", "Ctrl3:"};
   const bool min = i % 2 == 0;
   // The message shows 3190 where 3199 is tested.
@@ -82,7 +82,7 @@ NumberSpec MiscTab::TravelBox(std::size_t i) {
           .record = {&air::Aircraft::Has0300, "0300"}};
 }
 
-NumberSpec MiscTab::TemplateBox(int column, std::size_t row, DocNumber field, Versions versions) {
+NumberParams MiscTab::TemplateBox(int column, std::size_t row, DocNumber field, Versions versions) {
   return {.at = {&framTab4[2], {static_cast<int>(row) + 1, column + 1}},
           .field = std::move(field),
           .mask = "#,##0",
@@ -91,54 +91,54 @@ NumberSpec MiscTab::TemplateBox(int column, std::size_t row, DocNumber field, Ve
           .record = {&air::Aircraft::Has1000, "1000"}};
 }
 
-NumberSpec MiscTab::Rec1000bBox(std::size_t i) {
-  NumberSpec spec = TemplateBox(0, i, {&air::Aircraft::Rec1000b, i}, i == 0 ? kAnyVersion : kNotFs98);
+NumberParams MiscTab::Rec1000bBox(std::size_t i) {
+  NumberParams params = TemplateBox(0, i, {&air::Aircraft::Rec1000b, i}, i == 0 ? kAnyVersion : kNotFs98);
   if (i == 0) {
-    spec.record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1101, "1101"}};
-    spec.role = Role::kRecalculated;
-    return spec;
+    params.record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1101, "1101"}};
+    params.role = Role::kRecalculated;
+    return params;
   }
-  spec.codec = air::codec::UnsignedWord{};
-  spec.range = {0, 65535};
-  spec.role = Role::kRecalcInput;
-  return spec;
+  params.codec = air::codec::UnsignedWord{};
+  params.range = {0, 65535};
+  params.role = Role::kRecalcInput;
+  return params;
 }
 
-NumberSpec MiscTab::Rec1000cBox(std::size_t i) {
-  NumberSpec spec = TemplateBox(1, i, {&air::Aircraft::Rec1000c, i}, kNotFs98);
-  spec.role = Role::kRecalcInput;
+NumberParams MiscTab::Rec1000cBox(std::size_t i) {
+  NumberParams params = TemplateBox(1, i, {&air::Aircraft::Rec1000c, i}, kNotFs98);
+  params.role = Role::kRecalcInput;
   if (i != 1) {
-    spec.codec = air::codec::UnsignedWord{};
-    spec.range = {0, 65535};
+    params.codec = air::codec::UnsignedWord{};
+    params.range = {0, 65535};
   }
-  return spec;
+  return params;
 }
 
-NumberSpec MiscTab::Rec1000jBox(std::size_t i) {
-  NumberSpec spec = TemplateBox(4, i + 1, {&air::Aircraft::Rec1000j, i}, kNotFs98);
+NumberParams MiscTab::Rec1000jBox(std::size_t i) {
+  NumberParams params = TemplateBox(4, i + 1, {&air::Aircraft::Rec1000j, i}, kNotFs98);
   // FS5.0 files have no such values.
-  spec.when = [this] { return ctx_.doc.Version != air::kVersionFs50; };
-  return spec;
+  params.when = [this] { return ctx_.doc.Version != air::kVersionFs50; };
+  return params;
 }
 
-NumberSpec MiscTab::ImpactBox(std::size_t i, bool centre) {
+NumberParams MiscTab::ImpactBox(std::size_t i, bool centre) {
   std::array<int32_t, 2> air::Aircraft::*field = centre ? &air::Aircraft::MGImpact : &air::Aircraft::CGImpact;
-  NumberSpec spec{.at = {&framTab4[3], {centre ? 1 : 2, static_cast<int>(i) + 1}},
-                  .caption = i != 0   ? ""
-                             : centre ? "Centre Gear:"
-                                      : "Main Gear:",
-                  .field = {field, i},
-                  .mask = "#,##0",
-                  .range = misc::kImpactRange,
-                  .groupedMessage = true,
-                  .record = {{&air::Aircraft::Has1100, "1100"}, {&air::Aircraft::Has1004, "1004"}},
-                  .role = Role::kRecalculated,
-                  .store = [this, i, centre](double x) { storeImpact(i, centre, x); }};
-  if (i == 1) spec.forms = {{.versions = kFs5, .field = {field, i}, .range = misc::kFs5SecondImpactRange}};
-  return spec;
+  NumberParams params{.at = {&framTab4[3], {centre ? 1 : 2, static_cast<int>(i) + 1}},
+                      .caption = i != 0   ? ""
+                                 : centre ? "Centre Gear:"
+                                          : "Main Gear:",
+                      .field = {field, i},
+                      .mask = "#,##0",
+                      .range = misc::kImpactRange,
+                      .groupedMessage = true,
+                      .record = {{&air::Aircraft::Has1100, "1100"}, {&air::Aircraft::Has1004, "1004"}},
+                      .role = Role::kRecalculated,
+                      .store = [this, i, centre](double x) { storeImpact(i, centre, x); }};
+  if (i == 1) params.forms = {{.versions = kFs5, .field = {field, i}, .range = misc::kFs5SecondImpactRange}};
+  return params;
 }
 
-NumberSpec MiscTab::Rec1000aBox(std::size_t i) {
+NumberParams MiscTab::Rec1000aBox(std::size_t i) {
   return {.at = {&framTab4[4], {static_cast<int>(i) + 1, 1}},
           .field = {&air::Aircraft::Rec1000a, i},
           .range = {-32768, 32767},

@@ -121,10 +121,11 @@ class MiscTab : public TabPage {
                                         }};
   ControlGroup<NumberField, 3> txt1000e{
       "txt1000e", [this](std::size_t i, std::string name) {
-        NumberSpec spec = TemplateBox(2, i, {&air::Aircraft::Rec1000e, i}, i == 0 ? kAnyVersion : kNotFs98);
+        NumberParams params =
+            TemplateBox(2, i, {&air::Aircraft::Rec1000e, i}, i == 0 ? kAnyVersion : kNotFs98);
         // FS98 files keep the first value in record 1101 too.
-        if (i == 0) spec.record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1101, "1101"}};
-        return NumberField(*this, std::move(name), std::move(spec));
+        if (i == 0) params.record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1101, "1101"}};
+        return NumberField(*this, std::move(name), std::move(params));
       }};
   ControlGroup<NumberField, 3> txt1000h{"txt1000h", [this](std::size_t i, std::string name) {
                                           return NumberField(
@@ -190,13 +191,13 @@ class MiscTab : public TabPage {
 
  private:
   air::Aircraft& doc() { return ctx_.doc; }
-  NumberSpec TravelBox(std::size_t i);
-  NumberSpec TemplateBox(int column, std::size_t row, DocNumber field, Versions versions);
-  NumberSpec Rec1000bBox(std::size_t i);
-  NumberSpec Rec1000cBox(std::size_t i);
-  NumberSpec Rec1000jBox(std::size_t i);
-  NumberSpec ImpactBox(std::size_t i, bool centre);
-  NumberSpec Rec1000aBox(std::size_t i);
+  NumberParams TravelBox(std::size_t i);
+  NumberParams TemplateBox(int column, std::size_t row, DocNumber field, Versions versions);
+  NumberParams Rec1000bBox(std::size_t i);
+  NumberParams Rec1000cBox(std::size_t i);
+  NumberParams Rec1000jBox(std::size_t i);
+  NumberParams ImpactBox(std::size_t i, bool centre);
+  NumberParams Rec1000aBox(std::size_t i);
 
   void layOut();
   bool showFramesOrMessage();

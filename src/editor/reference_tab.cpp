@@ -67,9 +67,9 @@ DocNumber ReferenceTab::PerfSpecsModuleId() {
   });
 }
 
-TextSpec ReferenceTab::ModelName(int row, std::string caption, Label* label,
-                                 std::string air::Aircraft::*field, InRecord record,
-                                 std::string air::Aircraft::*fs98Field) {
+TextParams ReferenceTab::ModelName(int row, std::string caption, Label* label,
+                                   std::string air::Aircraft::*field, InRecord record,
+                                   std::string air::Aircraft::*fs98Field) {
   const auto text = [this, field, fs98Field]() -> std::string& {
     return doc().*(fs98Field != nullptr && doc().Version == air::kVersionFs98 ? fs98Field : field);
   };
@@ -82,7 +82,7 @@ TextSpec ReferenceTab::ModelName(int row, std::string caption, Label* label,
           .rule = [text](const std::string& t) { text() = StoredText(t); }};
 }
 
-NumberSpec ReferenceTab::ModuleId(int row, std::string caption, DocNumber field) {
+NumberParams ReferenceTab::ModuleId(int row, std::string caption, DocNumber field) {
   return {.at = {&framIdent, {row, 1}},
           .caption = std::move(caption),
           .field = field,
@@ -95,8 +95,8 @@ NumberSpec ReferenceTab::ModuleId(int row, std::string caption, DocNumber field)
           }};
 }
 
-CheckSpec ReferenceTab::Option(Cell cell, std::string caption, DocNumber field, Versions versions,
-                               InRecord record) {
+CheckParams ReferenceTab::Option(Cell cell, std::string caption, DocNumber field, Versions versions,
+                                 InRecord record) {
   return {.at = {&framConfigOptions, cell},
           .caption = std::move(caption),
           .field = field,
@@ -104,19 +104,19 @@ CheckSpec ReferenceTab::Option(Cell cell, std::string caption, DocNumber field, 
           .record = std::move(record)};
 }
 
-CheckSpec ReferenceTab::Opt0333Box(std::size_t i) {
+CheckParams ReferenceTab::Opt0333Box(std::size_t i) {
   return Option({3 + static_cast<int>(i), 0},
                 i == 0 ? "Option 0333a:" : "Option 0333b:", {&air::Aircraft::Opt0333, i}, kFs6);
 }
 
-CheckSpec ReferenceTab::Opt0339Box(std::size_t i) {
+CheckParams ReferenceTab::Opt0339Box(std::size_t i) {
   return Option({static_cast<int>(i), 2},
                 i == 0 ? "Option 0339a:" : "Option 0339b:", {&air::Aircraft::Opt0339, i}, kFs98,
                 {&air::Aircraft::Has0339, "0339"});
 }
 
 // Boxes 4 and 5 of the tank capacity rule, as plain signed numbers.
-NumberSpec ReferenceTab::OtherTank(std::size_t i) {
+NumberParams ReferenceTab::OtherTank(std::size_t i) {
   return {.at = {&framUnused, {0, 1 + static_cast<int>(i)}},
           .caption = i == 0 ? "Rec0302 - Fuel:" : "",
           .field = {&air::Aircraft::TankCapOther, i},

@@ -164,13 +164,14 @@ class ReferenceTab : public TabPage {
   static DocNumber PerfSpecsModuleId();
 
   // A .MDL name box; an FS98 file may keep another text in its place.
-  TextSpec ModelName(int row, std::string caption, Label* label, std::string air::Aircraft::*field,
-                     InRecord record = {}, std::string air::Aircraft::*fs98Field = nullptr);
-  NumberSpec ModuleId(int row, std::string caption, DocNumber field);
-  CheckSpec Option(Cell cell, std::string caption, DocNumber field, Versions versions, InRecord record = {});
-  CheckSpec Opt0333Box(std::size_t i);
-  CheckSpec Opt0339Box(std::size_t i);
-  NumberSpec OtherTank(std::size_t i);
+  TextParams ModelName(int row, std::string caption, Label* label, std::string air::Aircraft::*field,
+                       InRecord record = {}, std::string air::Aircraft::*fs98Field = nullptr);
+  NumberParams ModuleId(int row, std::string caption, DocNumber field);
+  CheckParams Option(Cell cell, std::string caption, DocNumber field, Versions versions,
+                     InRecord record = {});
+  CheckParams Opt0333Box(std::size_t i);
+  CheckParams Opt0339Box(std::size_t i);
+  NumberParams OtherTank(std::size_t i);
 
   void layOut();
   bool fillFileNames();

@@ -13,7 +13,7 @@ namespace recalc {
 using air::Aircraft;
 using editor::DocNumber;
 using editor::NumberField;
-using editor::NumberSpec;
+using editor::NumberParams;
 using editor::Range;
 using editor::Role;
 
@@ -192,44 +192,44 @@ frmCalc::frmCalc(editor::EditorContext ctx) : TabPage(ctx, registry, "frmCalc", 
   addBoxes();
 }
 
-NumberSpec frmCalc::LiftBox(int row, std::string caption, int number) {
-  NumberSpec spec{.at = {&framCalc[kLiftDrag], {row, 1}},
-                  .caption = std::move(caption),
-                  .labelsStay = true,
-                  .field = *Field1100(number),
-                  .mask = "#,##0",
-                  .range = k16Bit,
-                  .versions = In(kHiddenForFs98, number) ? editor::kNotFs98 : editor::kAnyVersion,
-                  .fillHidden = true,
-                  .record = RecordOf(number),
-                  .role = RoleOf(number)};
+NumberParams frmCalc::LiftBox(int row, std::string caption, int number) {
+  NumberParams params{.at = {&framCalc[kLiftDrag], {row, 1}},
+                      .caption = std::move(caption),
+                      .labelsStay = true,
+                      .field = *Field1100(number),
+                      .mask = "#,##0",
+                      .range = k16Bit,
+                      .versions = In(kHiddenForFs98, number) ? editor::kNotFs98 : editor::kAnyVersion,
+                      .fillHidden = true,
+                      .record = RecordOf(number),
+                      .role = RoleOf(number)};
   if (number == 1114) {
-    spec.codec = air::codec::UnsignedWord{};
-    spec.range = {0, 65535};
+    params.codec = air::codec::UnsignedWord{};
+    params.range = {0, 65535};
   }
-  return spec;
+  return params;
 }
 
-NumberSpec frmCalc::NumberedBox(editor::Place at, std::string caption, int number) {
+NumberParams frmCalc::NumberedBox(editor::Place at, std::string caption, int number) {
   const int box = number - 1100;
   const bool wide = Is32Bit1100(number);
   const DocNumber field = *Field1100(number);
-  NumberSpec spec{.at = at,
-                  .caption = std::move(caption),
-                  .labelsStay = true,
-                  .field = field,
-                  .mask = "#,##0",
-                  .range = wide ? k32Bit : k16Bit,
-                  .versions = In(kFs6Only, number)         ? editor::kFs6
-                              : In(kHiddenForFs98, number) ? editor::kNotFs98
-                                                           : editor::kAnyVersion,
-                  .fillHidden = In(kHiddenForFs98, number),
-                  .record = RecordOf(number),
-                  .role = RoleOf(number),
-                  .store = [this, box](double x) { Store1100(box, x); }};
+  NumberParams params{.at = at,
+                      .caption = std::move(caption),
+                      .labelsStay = true,
+                      .field = field,
+                      .mask = "#,##0",
+                      .range = wide ? k32Bit : k16Bit,
+                      .versions = In(kFs6Only, number)         ? editor::kFs6
+                                  : In(kHiddenForFs98, number) ? editor::kNotFs98
+                                                               : editor::kAnyVersion,
+                      .fillHidden = In(kHiddenForFs98, number),
+                      .record = RecordOf(number),
+                      .role = RoleOf(number),
+                      .store = [this, box](double x) { Store1100(box, x); }};
   // An FS5 file keeps these in 16 bits: a number beyond them would be cut on saving.
-  if (wide) spec.forms = {{.versions = editor::kFs5, .field = field, .range = k16Bit}};
-  return spec;
+  if (wide) params.forms = {{.versions = editor::kFs5, .field = field, .range = k16Bit}};
+  return params;
 }
 
 void frmCalc::layOut() {

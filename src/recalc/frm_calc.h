@@ -81,8 +81,8 @@ class frmCalc : private CalcRegistry, public editor::TabPage {
  private:
   static constexpr int kBoxes = 77;  // txt1100(1) .. txt1100(76)
 
-  editor::NumberSpec LiftBox(int row, std::string caption, int number);
-  editor::NumberSpec NumberedBox(editor::Place at, std::string caption, int number);
+  editor::NumberParams LiftBox(int row, std::string caption, int number);
+  editor::NumberParams NumberedBox(editor::Place at, std::string caption, int number);
   void layOut();
   void addNote(std::deque<editor::Label>& lines, const std::string& name, editor::Frame& frame, int row,
                std::string_view text);
