@@ -80,6 +80,19 @@ struct OpenedFile {
   std::string verdict() const { return Verdict(form); }
 };
 
+// The arguments other than `flag` into `others`; whether `flag` was among them.
+bool SplitFlag(const std::vector<std::string>& args, const std::string& flag,
+               std::vector<std::string>& others) {
+  bool given = false;
+  for (const std::string& a : args) {
+    if (a == flag)
+      given = true;
+    else
+      others.push_back(a);
+  }
+  return given;
+}
+
 int Usage(std::ostream& err, const std::string& problem) {
   err << "kelvaro98: " << problem << "\n" << kUsage;
   return 2;
@@ -322,38 +335,20 @@ int RunCommandLine(const std::vector<std::string>& args, const Locale& locale, s
     return Dump(rest[0], locale, out, err);
   }
   if (command == "--resave") {
-    bool force = false;
     std::vector<std::string> paths;
-    for (const std::string& a : rest) {
-      if (a == "--force")
-        force = true;
-      else
-        paths.push_back(a);
-    }
+    const bool force = SplitFlag(rest, "--force", paths);
     if (paths.size() != 2) return Usage(err, "--resave needs IN and OUT");
     return OpenChangeAndWrite(paths[0], paths[1], force, {}, locale, err);
   }
   if (command == "--report") {
-    bool force = false;
     std::vector<std::string> paths;
-    for (const std::string& a : rest) {
-      if (a == "--force")
-        force = true;
-      else
-        paths.push_back(a);
-    }
+    const bool force = SplitFlag(rest, "--force", paths);
     if (paths.empty() || paths.size() > 2) return Usage(err, "--report needs IN and at most one OUT");
     return WriteReport(paths[0], paths.size() == 2 ? paths[1] : "-", force, locale, out, err);
   }
   if (command == "--diff") {
-    bool json = false;
     std::vector<std::string> paths;
-    for (const std::string& a : rest) {
-      if (a == "--json")
-        json = true;
-      else
-        paths.push_back(a);
-    }
+    const bool json = SplitFlag(rest, "--json", paths);
     if (paths.size() != 2) return Usage(err, "--diff needs A and B");
     return Diff(paths[0], paths[1], json, locale, out, err);
   }
