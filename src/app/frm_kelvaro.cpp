@@ -83,7 +83,7 @@ void frmKelvaro::BuildRecalc() {
   for (const auto& [name, control] : recalc_.controls().all()) registry_.add(*control);
   for (auto& b : cmdRecalcP) b.onClick = [this] { OfferRecalc(); };
   recalc_.cmdRecalcNow.onClick = [this] {
-    recalc::RunRecalculation(recalc_.options());
+    recalc::RunRecalculation(recalc_.options(), tabs_, calc_);
     CloseRecalc();
   };
   recalc_.cmdCancelCalc.onClick = [this] { CloseRecalc(); };

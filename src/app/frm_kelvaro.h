@@ -17,6 +17,7 @@
 #include "editor/tabs.h"
 #include "recalc/frm_calc.h"
 #include "recalc/frm_recalc.h"
+#include "recalc/recalculation.h"
 #include "report/print_command.h"
 
 namespace app {

@@ -59,6 +59,14 @@ std::string InRecord::missing(const air::Aircraft& a) const {
   return text;
 }
 
+bool FieldRow::keptByFile() const {
+  return record_.heldBy(page_.context().doc);
+}
+
+std::string FieldRow::notKeptReason() const {
+  return record_.missing(page_.context().doc);
+}
+
 void FieldRow::wantEnabled(Control& control, bool wanted) {
   wanted_ = wanted;
   const air::Aircraft& a = page_.context().doc;

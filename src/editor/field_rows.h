@@ -145,6 +145,10 @@ class FieldRow {
   virtual bool fill() = 0;
   // The event that runs the control's own rule (none for a step of the fill).
   virtual std::function<void()>* ownRule() { return nullptr; }
+  // Whether the open file keeps the row's field, so that a change of it is saved; where it does not,
+  // why: "not in this file: record 1100".
+  bool keptByFile() const;
+  std::string notKeptReason() const;
 
  protected:
   // The control is enabled while the row's rules want it and the open file holds the row's record;

@@ -32,8 +32,6 @@ std::optional<std::string> RecalcNotOfferedText(int version) {
   }
 }
 
-void RunRecalculation(const RecalcOptions& /*options*/) {}
-
 frmRecalc::frmRecalc() {
   form_.setCaption("Kelvaro Recalculate");
   form_.setVisible(false);

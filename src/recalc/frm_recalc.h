@@ -23,9 +23,6 @@ struct RecalcOptions {
 // `version`; none where the options window opens.
 std::optional<std::string> RecalcNotOfferedText(int version);
 
-// Runs the groups `options` chooses.
-void RunRecalculation(const RecalcOptions& options);
-
 class frmRecalc {
  public:
   frmRecalc();
