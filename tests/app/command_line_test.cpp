@@ -6,25 +6,18 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/command_line_run.h"
 #include "support/fs6_file.h"
 #include "support/temp_dir.h"
 
 namespace app {
 namespace {
 
+using testing_support::Cli;
+using testing_support::CliRun;
+
 namespace fs = std::filesystem;
 using testing_support::MinimalFs95;
-
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun Cli(std::vector<std::string> args) {
-  std::ostringstream out, err;
-  const int status = RunCommandLine(args, Locale{}, out, err);
-  return {status, out.str(), err.str()};
-}
 
 class CommandLine : public ::testing::Test {
  protected:

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "support/command_line_run.h"
 #include "support/fs5_fixture.h"
 #include "support/fs6_file.h"
 #include "support/temp_dir.h"
@@ -12,18 +13,10 @@
 namespace app {
 namespace {
 
+using testing_support::Cli;
+using testing_support::CliRun;
+
 namespace fs = std::filesystem;
-
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun Cli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunCommandLine(args, Locale{}, out, err);
-  return {status, out.str(), err.str()};
-}
 
 class EditCommand : public ::testing::Test {
  protected:

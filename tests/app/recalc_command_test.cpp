@@ -7,22 +7,15 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "support/command_line_run.h"
 #include "support/fs6_file.h"
 #include "support/temp_dir.h"
 
 namespace app {
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun Cli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunCommandLine(args, Locale{}, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing_support::Cli;
+using testing_support::CliRun;
 
 // An FS95 file with record 1100 and the three lift tables, and a wing of 180 square feet: 432 inches
 // span at an aspect ratio of 7.2.

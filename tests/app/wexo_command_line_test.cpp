@@ -6,26 +6,18 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "support/command_line_run.h"
 #include "support/temp_dir.h"
 #include "support/wexo_file.h"
 
 namespace app {
 namespace {
 
+using testing_support::Cli;
+using testing_support::CliRun;
+
 using testing_support::Bytes;
 using testing_support::WexoFile;
-
-struct CliRun {
-  int status;
-  std::string out;
-  std::string err;
-};
-
-CliRun Command(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = RunCommandLine(args, Locale{}, out, err);
-  return {status, out.str(), err.str()};
-}
 
 TEST(WexoCommandLine, CheckGivesOneLinePerFile) {
   const testing_support::TempDir dir;
@@ -36,14 +28,14 @@ TEST(WexoCommandLine, CheckGivesOneLinePerFile) {
   WexoFile().extra({1}, 1, 7).writeTo(bad);
   WexoFile().word(40, 10).writeTo(panel);
 
-  const CliRun r = Command({"--check", good, bad, panel});
+  const CliRun r = Cli({"--check", good, bad, panel});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, good + ": OK Wexcraft FS5\n" + bad +
                        ": Record Error #9003. There was a problem reading the AIR file you selected.\n" +
                        panel +
                        ": Data Error: Panel Code  10  is invalid.  It may have been modified by a panel "
                        "management utility.\n");
-  EXPECT_EQ(Command({"--check", good}).status, 0);
+  EXPECT_EQ(Cli({"--check", good}).status, 0);
 }
 
 TEST(WexoCommandLine, DumpShowsTheTemplateFieldsAndRawBlocks) {
@@ -59,7 +51,7 @@ TEST(WexoCommandLine, DumpShowsTheTemplateFieldsAndRawBlocks) {
       .tail("\x01\xAB")
       .padTo(0)
       .writeTo(path);
-  const CliRun r = Command({"--dump", path});
+  const CliRun r = Cli({"--dump", path});
   ASSERT_EQ(r.status, 0) << r.err;
   for (const std::string field :
        {"\"Version\": 59", "\"PnlIndex\": 3", "\"GearType\": 256", "\"RollMOI\": 65543",
@@ -80,13 +72,13 @@ TEST(WexoCommandLine, ResaveWritesTheSameFile) {
       .extraLength(5)
       .tail("end")
       .writeTo(in.string());
-  const CliRun r = Command({"--resave", in.string(), out.string()});
+  const CliRun r = Cli({"--resave", in.string(), out.string()});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(testing_support::TempDir::read(out), testing_support::TempDir::read(in));
 
   const auto refused = dir.path() / "refused.air";
   WexoFile().marker(0).writeTo(refused.string());
-  const CliRun no = Command({"--resave", refused.string(), (dir.path() / "never.air").string()});
+  const CliRun no = Cli({"--resave", refused.string(), (dir.path() / "never.air").string()});
   EXPECT_EQ(no.status, 1);
   EXPECT_NE(no.err.find("Record Error #9001."), std::string::npos);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "never.air"));

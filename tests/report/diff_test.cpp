@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "support/command_line_run.h"
 #include "support/fs6_file.h"
 #include "support/temp_dir.h"
 
@@ -17,16 +18,8 @@ void PrintTo(const Difference& d, std::ostream* os) {
 
 namespace {
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun Cli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = app::RunCommandLine(args, app::Locale{}, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing_support::Cli;
+using testing_support::CliRun;
 
 TEST(Compare, MatchesRepeatedCodesInTurnAndPlacesOneSidedLinesInReportOrder) {
   const std::vector<Field> a = {

@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/frm_kelvaro.h"
 #include "report/report.h"
+#include "support/command_line_run.h"
 #include "support/fs6_file.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
@@ -15,21 +16,17 @@
 namespace report {
 namespace {
 
+using testing_support::CliRun;
+
 namespace fs = std::filesystem;
 using testing_support::TempDir;
 
-struct CliRun {
-  int status;
-  std::string out, err;
-};
-
-CliRun Cli(std::vector<std::string> args) {
-  std::ostringstream out, err;
+// A clock that stands still, so that reports compare byte for byte.
+CliRun Cli(const std::vector<std::string>& args) {
   app::Locale locale;
   locale.longDate = [] { return std::string("Friday, 2 January 1970"); };
   locale.longTime = [] { return std::string("00:00:00"); };
-  const int status = app::RunCommandLine(args, locale, out, err);
-  return {status, out.str(), err.str()};
+  return testing_support::Cli(args, locale);
 }
 
 std::string Read(const std::string& path) {
