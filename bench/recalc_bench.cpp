@@ -18,12 +18,7 @@ const std::string& Fs95File() {
     const std::string p =
         (fs::temp_directory_path() / ("kelvaro-recalc-bench-" + std::to_string(::getpid()) + ".air"))
             .string();
-    testing_support::MinimalFs95()
-        .record(0x1100, testing_support::Payload(240))
-        .words(0x0402, std::vector<int16_t>(33, 0))
-        .words(0x0470, std::vector<int16_t>(33, 0))
-        .words(0x0471, std::vector<int16_t>(17, 0))
-        .writeTo(p);
+    testing_support::RecalcFs95().writeTo(p);
     return p;
   }();
   return path;

@@ -17,8 +17,8 @@ namespace {
 using testing_support::Cli;
 using testing_support::CliRun;
 
-// An FS95 file with record 1100 and the three lift tables, and a wing of 180 square feet: 432 inches
-// span at an aspect ratio of 7.2.
+// The changes that make the recalculation file an aircraft: a wing of 180 square feet (432 inches span at
+// an aspect ratio of 7.2), its tail and stabiliser, weights and stall speeds.
 const std::vector<std::string> kAircraft = {
     "cmdShowSurfaces=", "txtWingSpan=432",  "txtWingAspect=7.2", "txtMGTOW=2400",    "txtZFW=1500",
     "txtMGLW=2300",     "txtStallClean=50", "txtStallDirty=40",  "txtTailArea=20",   "txtTailMOI=2500",
@@ -27,14 +27,7 @@ const std::vector<std::string> kAircraft = {
 
 class RecalcCommand : public ::testing::Test {
  protected:
-  void SetUp() override {
-    testing_support::MinimalFs95()
-        .record(0x1100, testing_support::Payload(240))
-        .words(0x0402, std::vector<int16_t>(33, 0))
-        .words(0x0470, std::vector<int16_t>(33, 0))
-        .words(0x0471, std::vector<int16_t>(17, 0))
-        .writeTo(in_);
-  }
+  void SetUp() override { testing_support::RecalcFs95().writeTo(in_); }
   testing_support::TempDir dir_;
   std::string in_ = dir_.file("in.air");
 };

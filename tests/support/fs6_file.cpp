@@ -91,6 +91,15 @@ Fs6File MinimalFs95(int16_t panelCode) {
   return f;
 }
 
+Fs6File RecalcFs95() {
+  Fs6File f = MinimalFs95();
+  f.record(0x1100, Payload(240))
+      .words(0x0402, std::vector<int16_t>(33, 0))
+      .words(0x0470, std::vector<int16_t>(33, 0))
+      .words(0x0471, std::vector<int16_t>(17, 0));
+  return f;
+}
+
 Fs6File TypicalFs98() {
   Fs6File f;
   f.text(0x0001, std::string("Cessna 182\0", 11))

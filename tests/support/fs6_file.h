@@ -51,6 +51,10 @@ Payload Rec1000Payload(int16_t panelCode = 48);
 // The smallest FS95 file the open flow accepts: name, description and record 1000.
 Fs6File MinimalFs95(int16_t panelCode = 48);
 
+// The smallest FS95 file that keeps every value a recalculation writes: record 1100 and the three lift
+// tables (records 0402, 0470 and 0471) besides the minimal file's, all zero.
+Fs6File RecalcFs95();
+
 // A typical FS98 file: every mandatory record, the FS98-only records and the FS98 extensions.
 Fs6File TypicalFs98();
 
