@@ -6,10 +6,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "app/command_line.h"
+#include "recalc/recalculation.h"
 #include "support/fs6_file.h"
+#include "support/pages_test.h"
 #include "support/report_fixture.h"
 #include "support/temp_dir.h"
 
@@ -54,6 +57,36 @@ TEST(FileTables, FollowThePresenceFlagsOfFs6FilesOnlyAndWexoFilesHoldNone) {
     EXPECT_EQ(Holds(charts, "TableJ01"), c.j01);
     EXPECT_EQ(charts.size(), c.count) << testing::PrintToString(Names(charts));
   }
+}
+
+class RecalculatedLiftProfile : public testing_support::PagesTest {
+ protected:
+  recalc::frmCalc calc{tabs.context()};
+};
+
+TEST_F(RecalculatedLiftProfile, PeaksAtTheWingLiftOneDegreeAboveTheMaximumAngleOfAttack) {
+  doc.Has0402 = doc.Has1000 = doc.Has1100 = true;
+  doc.Rec1101 = 1200, doc.Rec1103 = 9000, doc.HStabLift = 667, doc.WingLift = 3088;
+  FillPages(air::kVersionFs95);
+  recalc::RecalcOptions wingOnly;
+  wingOnly.moments = wingOnly.dihedral = wingOnly.roll = wingOnly.pitch = wingOnly.yaw = false;
+  wingOnly.lift = wingOnly.drag = wingOnly.gear = false;
+  recalc::RunRecalculation(wingOnly, tabs, calc);
+
+  const std::vector<TableChart> charts = FileTables(doc);
+  const auto lift =
+      std::find_if(charts.begin(), charts.end(), [](const auto& c) { return c.name == "TableA03"; });
+  ASSERT_NE(lift, charts.end());
+  const auto peak = std::max_element(lift->y.begin(), lift->y.end()) - lift->y.begin();
+  EXPECT_EQ(lift->y[static_cast<std::size_t>(peak)], 3088);
+  EXPECT_DOUBLE_EQ(lift->x[static_cast<std::size_t>(peak)], doc.WingLoad / 182.0 + 1);
+  // Up from the base at 0 degrees to the peak, down to about 2048 at the top end and -2048 at the
+  // bottom.
+  EXPECT_EQ(lift->y[16], 1200);
+  EXPECT_TRUE(std::is_sorted(lift->y.begin(), lift->y.begin() + peak + 1));
+  EXPECT_TRUE(std::is_sorted(lift->y.begin() + peak, lift->y.end(), std::greater<>()));
+  EXPECT_NEAR(lift->y.back(), 2048, 16);
+  EXPECT_EQ(lift->y.front(), -2048);
 }
 
 TEST(FileTables, DrawTheLiftProfileAgainstTheAngleOfAttackAndTheRestAgainstTheEntry) {
