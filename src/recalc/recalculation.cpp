@@ -166,7 +166,7 @@ void Recalculation::Deliver(const Target& target, Divisors divisors, const std::
   }
   const double value = formula();
   if (!std::isfinite(value)) {
-    Unchanged(target.name, "the result is not a number");
+    Unchanged(target.name, "the result is not a finite number");
     return;
   }
   target.box.setText(tabs_.airframe().format(value, "#,##0"));

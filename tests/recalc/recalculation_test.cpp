@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -191,6 +192,19 @@ TEST_F(RecalcTest, TheGearLoadingSharesTheWeightBetweenTheGearsByTheirPositions)
     EXPECT_TRUE(host.shown.empty());
   }
   EXPECT_EQ(tabs.misc().txtCGImpact[0].text(), "16,200");
+
+  // A negative take-off weight has no power 0.15: the maxima stay, the minima follow them.
+  doc.RGear[2] = -20, doc.MGTOW = -1, doc.MGImpact = {800, 0}, doc.CGImpact = {1600, 0};
+  Open();
+  RecalcOptions cure = Only({});
+  cure.dance = true;
+  Run(cure);
+  EXPECT_EQ(doc.MGImpact, (std::array<int32_t, 2>{800, 100}));
+  EXPECT_EQ(doc.CGImpact, (std::array<int32_t, 2>{1600, 200}));
+  EXPECT_EQ(
+      UnchangedBox(),
+      "Recalc left these values unchanged:\r\rCentre Gear Max: the result is not a finite number\rMain Gear "
+      "Max: the result is not a finite number\r");
 }
 
 TEST_F(RecalcTest, TheLiftProfileRisesToTheWingLiftAndFallsToTheEnds) {
