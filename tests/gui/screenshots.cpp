@@ -249,6 +249,61 @@ void ShootTablesWindow(const QString& folder, const std::string& fixtures) {
   dialog->close();
 }
 
+// Reports what stands in a person's way in `widget`, pictured in `file`.
+void Check(QWidget* widget, const QString& file) {
+  for (const QString& p : gui::LayoutProblems(widget)) {
+    std::printf("  %s: %s\n", qPrintable(QFileInfo(file).fileName()), qPrintable(p));
+    ++problems;
+  }
+}
+
+// The recalculation options window over the Airframe page of an FS95 aircraft, and the status box its
+// Recalc Now leaves: the file has no wing yet, so that the box names every value that needs one.
+void ShootRecalcWindow(const QString& folder, const std::string& fixtures) {
+  const std::string path = fixtures + "/fs95-recalc.air";
+  WriteFile(path, testing_support::RecalcFs95().bytes());
+  gui::QtHost host;
+  app::frmKelvaro form(host);
+  gui::MainWindow window(form);
+  host.SetWindow(&window);
+  gui::QtFormHost forms;
+  forms.SetWindow(&window);
+  form.modals().SetHost(&forms);
+  form.Load(path);
+  window.show();
+  form.cmdRecalcP[1].click();
+  QApplication::processEvents();
+  auto* dialog = window.findChild<QDialog*>("frmRecalc");
+  if (dialog == nullptr) {
+    std::printf("fs95: the recalculation options window did not open\n");
+    ++problems;
+    return;
+  }
+  const QString options = folder + "/fs95-recalc-options.png";
+  dialog->grab().save(options);
+  Check(dialog, options);
+
+  const QString status = folder + "/fs95-recalc-status.png";
+  bool shown = false;
+  QTimer timer;
+  timer.setInterval(10);
+  QObject::connect(&timer, &QTimer::timeout, [&] {
+    QWidget* box = QApplication::activeModalWidget();
+    if (box == nullptr || box == dialog) return;
+    timer.stop();
+    shown = true;
+    box->grab().save(status);
+    Check(box, status);
+    box->findChild<QPushButton*>()->click();
+  });
+  timer.start();
+  form.recalcOptions().cmdRecalcNow.click();
+  if (!shown) {
+    std::printf("fs95: Recalc Now showed no status box\n");
+    ++problems;
+  }
+}
+
 // The longest help text in the help box over the main window, as the user sees it.
 void ShootHelpBox(const QString& folder) {
   std::string longest;
@@ -296,6 +351,7 @@ int main(int argc, char** argv) {
   }
   ShootCalcWindows(root, fixtures);
   ShootTablesWindow(root, fixtures);
+  ShootRecalcWindow(root, fixtures);
   ShootHelpBox(root);
   std::printf("Screenshots in %s\n", qPrintable(QDir(root).absolutePath()));
   return problems == 0 ? 0 : 1;
