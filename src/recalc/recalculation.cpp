@@ -115,7 +115,8 @@ class Recalculation {
   void RecalcWing();
   void RecalcGear(int cDance);
 
-  // Field `number` of record 1100 in its window, created hidden and filled on first use.
+  // Field `number` of record 1100 in its window, created hidden (or filled again) on the run's first
+  // use of it.
   Target Field(int number, bool byDesignScalar = false);
   // `formula`, when none of `divisors` is 0, formatted "#,##0" as the text of the target's box, whose
   // rule then tests and stores it.
@@ -138,10 +139,19 @@ class Recalculation {
   frmCalc& calc_;
   Aircraft& a_;
   std::vector<std::string> unchanged_;
+  bool calcFilled_ = false;
 };
 
 Target Recalculation::Field(int number, bool byDesignScalar) {
-  calc_.Load();
+  // A window made earlier may still show the file opened before this one: a delivery of the text it
+  // shows would then store nothing.
+  if (!calcFilled_) {
+    if (calc_.loaded())
+      calc_.FillCalcValues();
+    else
+      calc_.Load();
+    calcFilled_ = true;
+  }
   NumberField* box = number == 1106   ? &calc_.txtHStabLift
                      : number == 1107 ? &calc_.txtFlapsLift
                      : number == 1114 ? &calc_.txtWingLift

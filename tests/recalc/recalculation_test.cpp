@@ -90,6 +90,17 @@ TEST_F(RecalcTest, TheStabilityGroupsGiveTheirFormulasEachStepReadingWhatTheStep
   EXPECT_FALSE(calc.form().visible());
 }
 
+TEST_F(RecalcTest, AWindowMadeForAnEarlierFileIsFilledAgainBeforeTheFirstDelivery) {
+  Open();
+  Run(Only({&RecalcOptions::dihedral}));
+  EXPECT_EQ(calc.txt1100(48)->text(), "-259");
+  // The next file holds another 1148; its run delivers the same text into the hidden window.
+  doc.Rec1148[0] = 5;
+  Open();
+  Run(Only({&RecalcOptions::dihedral}));
+  EXPECT_EQ(Rec(1148), -259);
+}
+
 TEST_F(RecalcTest, SinglePrecisionStepsRoundAsSinglePrecisionDoes) {
   // 1148 = 7 / 1 x 1 x -1. 1108 is single precision throughout: (-5 - 1 / 2 x -7 + 7 / 6) x 1500 / 1000
   // is -0.50000006 there and rounds to -1, where double precision gives -0.4999999999999999 and 0.
