@@ -14,16 +14,21 @@ namespace {
 
 constexpr const char* kTitle = "fuzz.air";
 
+app::HeadlessHost& Host() {
+  static app::HeadlessHost host{app::Locale{}};
+  return host;
+}
+
 // One window model for the whole run, as --check keeps one for a list of files: each file starts
 // from a fresh document and program state.
 app::frmKelvaro& Window() {
-  static app::HeadlessHost host{app::Locale{}};
-  static const auto form = std::make_unique<app::frmKelvaro>(host);
+  static const auto form = std::make_unique<app::frmKelvaro>(Host());
   return *form;
 }
 
 air::OpenResult Open(std::span<const uint8_t> bytes) {
   app::frmKelvaro& form = Window();
+  Host().ForgetMessages();
   form.doc() = air::Aircraft{};
   form.state() = air::ProgramState{};
   return form.session().OpenAirImage({bytes.begin(), bytes.end()}, {kTitle, kTitle});
@@ -46,6 +51,10 @@ std::string FirstDifference(const std::vector<uint8_t>& a, const std::vector<uin
 std::string CheckOpenFlow(std::span<const uint8_t> bytes) {
   const air::OpenResult result = Open(bytes);
   if (result.outcome == air::OpenOutcome::kOpened) {
+    // Every group, the cure included, on whatever the file holds.
+    recalc::RecalcOptions everything;
+    everything.dance = true;
+    recalc::RunRecalculation(everything, Window().tabs(), Window().calc());
     std::ostringstream json;
     app::DumpJson(Window().doc(), json);
     return json.str().empty() ? "the dump of an opened file is empty" : "";

@@ -12,8 +12,8 @@
 namespace fuzz {
 
 // The open flow as the window runs it at start-up (detection, header, reader, panel checks, the six
-// fills with editing disabled) and, for a file that opens, the document dump: the verdict is one of the
-// open flow's own messages.
+// fills with editing disabled) and, for a file that opens, a full recalculation and the document dump:
+// the verdict is one of the open flow's own messages.
 std::string CheckOpenFlow(std::span<const uint8_t> bytes);
 
 // Open, write, open the written file, write again, as --resave twice: a file that opens and that its

@@ -40,6 +40,7 @@ class HeadlessHost : public air::Host {
   char GroupSeparator() override { return locale_.group; }
 
   const std::vector<ShownMessage>& messages() const { return messages_; }
+  void ForgetMessages() { messages_.clear(); }
   // Where further messages are written as lines (none: only collected).
   void SetEcho(std::ostream* echo) { echo_ = echo; }
 
