@@ -129,6 +129,11 @@ class Recalculation {
   template <std::size_t N>
   void WriteTable(const char* name, const editor::InRecord& record, air::I16s<N>& table,
                   const std::array<int64_t, N>& values);
+  // The user's decimal and digit-group separators.
+  editor::Separators Separators() const {
+    air::Host& host = tabs_.context().host;
+    return {host.DecimalSeparator(), host.GroupSeparator()};
+  }
   // A factor box's number, or 1 when its text is not a number.
   double Factor(const std::string& text) const;
   void Unchanged(const std::string& name, const std::string& why) { unchanged_.push_back(name + ": " + why); }
@@ -179,7 +184,7 @@ void Recalculation::Deliver(const Target& target, Divisors divisors, const std::
     Unchanged(target.name, "the result is not a finite number");
     return;
   }
-  target.box.setText(tabs_.airframe().format(value, "#,##0"));
+  target.box.setText(editor::FormatMasked(value, "#,##0", Separators()));
 }
 
 template <std::size_t N>
@@ -200,7 +205,7 @@ void Recalculation::WriteTable(const char* name, const editor::InRecord& record,
 }
 
 double Recalculation::Factor(const std::string& text) const {
-  return editor::ParseNumber(text, tabs_.airframe().separators()).value_or(1);
+  return editor::ParseNumber(text, Separators()).value_or(1);
 }
 
 void Recalculation::ShowUnchanged() {
@@ -391,7 +396,7 @@ void Recalculation::RecalcWing() {
     Unchanged("Max AoA", maxAoA.notKeptReason());
   } else {
     a.WingLoad = static_cast<int16_t>(m * 256 - 182);
-    maxAoA.setText(tabs_.airframe().format(a.WingLoad / 182.0, "0.0"));
+    maxAoA.setText(editor::FormatMasked(a.WingLoad / 182.0, "0.0", Separators()));
   }
 
   const auto t2 = static_cast<int64_t>(std::floor(a.Rec1123[1] / std::sqrt(1660.0)));

@@ -134,8 +134,19 @@ TEST_F(RecalcTest, TheMomentsFollowTheTableAndTheFactor) {
   }
   EXPECT_EQ(tabs.airframe().txtYawMOI.text(), "10");
 
+  // The user's separators both ways: a factor of 1,5 and the moments delivered as 2.334.
+  host.decimal = ',', host.group = '.';
+  doc.ZFW = 1500;
+  Open();
+  RecalcOptions commaFactor = Only({&RecalcOptions::moments});
+  commaFactor.momAdjust = "1,5";
+  Run(commaFactor);
+  EXPECT_EQ(tabs.airframe().txtRollMOI.text(), "2.333");
+  EXPECT_EQ(doc.RollMOI, 2333);
+  host.decimal = '.', host.group = ',';
+
   // Row 12 from 5,000,000 lbs: the yaw moment is beyond its field, whose message names its bounds.
-  doc.ZFW = 5000000;
+  doc.ZFW = 5000000, doc.YawMOI = 10;
   Open();
   Run(Only({&RecalcOptions::moments}));
   EXPECT_EQ(doc.RollMOI, 1559622614);
