@@ -167,6 +167,14 @@ void ShootAll(const QString& folder, const std::string& fixtures, const Screen& 
   }
 }
 
+// Reports what stands in a person's way in `widget`, pictured in `file`.
+void Check(QWidget* widget, const QString& file) {
+  for (const QString& p : gui::LayoutProblems(widget)) {
+    std::printf("  %s: %s\n", qPrintable(QFileInfo(file).fileName()), qPrintable(p));
+    ++problems;
+  }
+}
+
 // The record 1100 window of an FS5, an FS95 and an FS98 aircraft, as the Miscellaneous page's button
 // shows it over the window; it stands on its own, within a screen of 1024x768.
 void ShootCalcWindows(const QString& folder, const std::string& fixtures) {
@@ -242,19 +250,8 @@ void ShootTablesWindow(const QString& folder, const std::string& fixtures) {
   }
   const QString file = folder + "/fs98-tables.png";
   dialog->grab().save(file);
-  for (const QString& p : gui::LayoutProblems(dialog)) {
-    std::printf("  %s: %s\n", qPrintable(QFileInfo(file).fileName()), qPrintable(p));
-    ++problems;
-  }
+  Check(dialog, file);
   dialog->close();
-}
-
-// Reports what stands in a person's way in `widget`, pictured in `file`.
-void Check(QWidget* widget, const QString& file) {
-  for (const QString& p : gui::LayoutProblems(widget)) {
-    std::printf("  %s: %s\n", qPrintable(QFileInfo(file).fileName()), qPrintable(p));
-    ++problems;
-  }
 }
 
 // The recalculation options window over the Airframe page of an FS95 aircraft, and the status box its
