@@ -23,11 +23,11 @@ using testing_support::CliRun;
 
 TEST(Compare, MatchesRepeatedCodesInTurnAndPlacesOneSidedLinesInReportOrder) {
   const std::vector<Field> a = {
-      {"0001", "Name: ", "Cub"}, {"1401", "Spec: ", "Present"}, {"0500", "Only A: ", "5"},
+      {"0001", "Name: ", "Cub"}, {"1401", "Panel: ", "Present"}, {"0500", "Only A: ", "5"},
       {"0601", "T 00: ", "1"},   {"0602", "T 01: ", "2"},       {"1401", "?: ", "7"},
   };
   const std::vector<Field> b = {
-      {"0050", "First in B: ", "x"}, {"0001", "Name: ", "Cub"}, {"1401", "Spec: ", "Present"},
+      {"0050", "First in B: ", "x"}, {"0001", "Name: ", "Cub"}, {"1401", "Panel: ", "Present"},
       {"0601", "T 00: ", "1"},       {"0602", "T 01: ", "3"},   {"0700", "Only B: ", "#na#"},
       {"0701", "Only B too: ", "9"}, {"1401", "?: ", "8"},
   };
