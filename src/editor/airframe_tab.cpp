@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "air/messages.h"
+#include "air/single_precision.h"
 
 namespace editor {
 namespace airframe {
@@ -27,22 +28,22 @@ std::optional<double> Ratio(double numerator, double denominator) {
 }  // namespace
 
 DesignScalars DeriveDesignScalars(const air::Aircraft& a) {
+  using air::Single;
   DesignScalars s{};
-  const auto f = [](int v) { return static_cast<float>(v); };
 
   // Evaluated left to right in single precision throughout.
   std::optional<double> dihedral;
   if (a.WingSpan != 0) {
-    const float den =
-        f(a.Rec1108[2]) - f(a.WingSweep) / f(a.WingSpan) * f(a.Rec1148[0]) + f(a.Dihedral) / 6.0f;
-    if (den != 0) dihedral = f(a.Rec1108[0]) / den * 1000.0f;
+    const Single den =
+        Single(a.Rec1108[2]) - Single(a.WingSweep) / a.WingSpan * a.Rec1148[0] + Single(a.Dihedral) / 6;
+    if (den.wide() != 0) dihedral = (Single(a.Rec1108[0]) / den * 1000).wide();
   }
   s.dihedral = ScalarWord(dihedral);
 
   // Single-precision quotients of the geometry, the rest in double precision.
   std::optional<double> roll;
   if (a.WingSpan != 0 && a.WingArea != 0) {
-    const double sweep = f(a.WingSweep - a.Rec1000a[1]) / f(a.WingSpan);
+    const double sweep = (Single(a.WingSweep - a.Rec1000a[1]) / a.WingSpan).wide();
     const double span2 = static_cast<double>(a.WingSpan) * a.WingSpan;
     const double stabSpan2 = static_cast<double>(a.StabSpan) * a.StabSpan;
     roll =
@@ -53,14 +54,14 @@ DesignScalars DeriveDesignScalars(const air::Aircraft& a) {
 
   std::optional<double> pitch;
   if (a.WingMChord != 0) {
-    const double arm = f(a.Rec1000a[2] - a.StabLocn) / f(a.WingMChord);
+    const double arm = (Single(a.Rec1000a[2] - a.StabLocn) / a.WingMChord).wide();
     pitch = Ratio(a.Rec1123[4], arm * a.Rec1104 * 1.1);
   }
   s.pitch = ScalarWord(pitch);
 
   std::optional<double> yaw;
   if (a.WingSpan != 0) {
-    const double arm = f(a.Rec1000a[2] - a.TailLocn) / f(a.WingSpan);
+    const double arm = (Single(a.Rec1000a[2] - a.TailLocn) / a.WingSpan).wide();
     yaw = Ratio(a.Rec1143[1], a.Rec1143[2] - arm * a.Rec1152[1]);
   }
   s.yaw = ScalarWord(yaw);
@@ -250,8 +251,7 @@ void AirframeTab::chordAndArea() {
   air::Aircraft& a = doc();
   // Without an aspect ratio there is no chord or area: both keep their values and boxes.
   if (a.WingAspect == 0) return;
-  a.WingMChord =
-      air::RoundHalfEven<int16_t>(static_cast<float>(a.WingSpan) / static_cast<float>(a.WingAspect) * 100.0f);
+  a.WingMChord = air::RoundHalfEven<int16_t>((air::Single(a.WingSpan) / a.WingAspect * 100).wide());
   a.WingArea =
       air::RoundHalfEven<int32_t>(static_cast<double>(a.WingSpan) * a.WingSpan / a.WingAspect * 100 / 144);
   txtWingMChord.setText(format(a.WingMChord, kPlain));

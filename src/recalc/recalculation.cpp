@@ -10,11 +10,13 @@
 
 #include "air/convert.h"
 #include "air/messages.h"
+#include "air/single_precision.h"
 
 namespace recalc {
 namespace {
 
 using air::Aircraft;
+using air::Single;
 using editor::NumberField;
 
 // A 16-bit word read as the unsigned value it holds.
@@ -30,24 +32,6 @@ int64_t Sq(int64_t v) {
 double Even(double v) {
   return std::nearbyint(v);
 }
-
-// Single-precision arithmetic: the quotient of 16-bit values, multiplied or divided further by 16-bit
-// values or small whole constants, is rounded to single precision at every step. `wide()` carries it
-// on in double precision, where it meets a 32-bit field or a constant with decimals.
-class Single {
- public:
-  explicit Single(int v) : v_(static_cast<float>(v)) {}
-  double wide() const { return v_; }
-
-  friend Single operator+(Single a, Single b) { return Single(a.v_ + b.v_, 0); }
-  friend Single operator-(Single a, Single b) { return Single(a.v_ - b.v_, 0); }
-  friend Single operator*(Single a, int k) { return Single(a.v_ * static_cast<float>(k), 0); }
-  friend Single operator/(Single a, int k) { return Single(a.v_ / static_cast<float>(k), 0); }
-
- private:
-  Single(float v, int) : v_(v) {}
-  float v_;
-};
 
 // The moment-of-inertia table: weight (lbs), roll, pitch, yaw. The last rows of the roll and pitch
 // columns do not grow with the weight; they are used as they are.
@@ -371,8 +355,8 @@ void Recalculation::RecalcWing() {
 
   // The lift profile: up from the centre entry in steps of t until the next step would pass the wing
   // lift, then linearly down to about 2048 at the top end and -2048 at the bottom.
+  // Every entry is written: the rise covers the entries the fall does not.
   std::array<int64_t, 33> lift{};
-  for (std::size_t e = 0; e < lift.size(); ++e) lift[e] = a.TableA03[e];
   int64_t m = 0;
   for (int64_t i = 0; i <= 15; ++i) {
     m = i;
