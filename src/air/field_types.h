@@ -12,9 +12,42 @@
 
 namespace air {
 
-// Texts are raw bytes in the file's code page, zero bytes included.
-using Text = std::string;
 using Bytes = std::vector<uint8_t>;
+
+// A text of the document: raw bytes in the file's code page, zero bytes included. Copies share one
+// store until one of them is given a new text, so that copies of a document (its undo history) hold a
+// long text once.
+class Text {
+ public:
+  Text() = default;
+  Text(std::string s)  // NOLINT: a text is made from its bytes
+      : store_(s.empty() ? nullptr : std::make_shared<const std::string>(std::move(s))) {}
+  Text(const char* s) : Text(std::string(s)) {}  // NOLINT
+
+  const std::string& str() const { return store_ ? *store_ : Empty(); }
+  operator const std::string&() const { return str(); }  // NOLINT: reads as the bytes it holds
+  std::size_t size() const { return str().size(); }
+  bool empty() const { return str().empty(); }
+  const char* data() const { return str().data(); }
+  auto begin() const { return str().begin(); }
+  auto end() const { return str().end(); }
+  char operator[](std::size_t i) const { return str()[i]; }
+  std::string substr(std::size_t at, std::size_t n = std::string::npos) const { return str().substr(at, n); }
+  void clear() { store_.reset(); }
+  // Whether both hold the same store: equal without comparing their bytes.
+  bool sharesWith(const Text& o) const { return store_ == o.store_; }
+
+  bool operator==(const Text& o) const { return store_ == o.store_ || str() == o.str(); }
+  bool operator==(const std::string& o) const { return str() == o; }
+  bool operator==(const char* o) const { return str() == o; }
+
+ private:
+  static const std::string& Empty() {
+    static const std::string empty;
+    return empty;
+  }
+  std::shared_ptr<const std::string> store_;
+};
 
 template <std::size_t N>
 using I16s = std::array<int16_t, N>;

@@ -66,7 +66,7 @@ class DescriptionTab : public TabPage {
                         return air::VersionText(doc().Version);
                       })};
   TextField txtSimName{*this, "txtSimName", Identification({&frameDesignedFor, {1, 1}}, "Simulator:", [this] {
-                         return ShownText(fs6() ? doc().SimName : doc().Fs5SimName.str());
+                         return ShownText(fs6() ? doc().SimName.str() : doc().Fs5SimName.str());
                        })};
   NumberField txtNumEngines{*this,
                             "txtNumEngines",
@@ -82,7 +82,7 @@ class DescriptionTab : public TabPage {
       "txtCraftName",
       {.at = {&frameAircraft, {0, 1}},
        .caption = "Name:",
-       .shows = [this] { return ShownText(fs6() ? doc().CraftName : doc().Fs5CraftName.str()); },
+       .shows = [this] { return ShownText(fs6() ? doc().CraftName.str() : doc().Fs5CraftName.str()); },
        .rule = [this](const std::string& t) { craftNameChanged(t); }}};
   FillStep titleCopies{*this, [this] {
                          setTitleCopies(txtCraftName.text());
@@ -94,7 +94,7 @@ class DescriptionTab : public TabPage {
       {.at = {&frameAircraft, {1, 1}},
        .caption = "Description:",
        .multiLine = true,
-       .shows = [this] { return ShownText(fs6() ? doc().Description : doc().Fs5Description.str()); },
+       .shows = [this] { return ShownText(fs6() ? doc().Description.str() : doc().Fs5Description.str()); },
        .rule = [this](const std::string& t) { descriptionChanged(t); }}};
   TextField txtF6PerfSpec{*this,
                           "txtF6PerfSpec",

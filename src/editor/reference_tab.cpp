@@ -68,9 +68,9 @@ DocNumber ReferenceTab::PerfSpecsModuleId() {
 }
 
 TextParams ReferenceTab::ModelName(int row, std::string caption, Label* label,
-                                   std::string air::Aircraft::*field, InRecord record,
-                                   std::string air::Aircraft::*fs98Field) {
-  const auto text = [this, field, fs98Field]() -> std::string& {
+                                   air::Text air::Aircraft::*field, InRecord record,
+                                   air::Text air::Aircraft::*fs98Field) {
+  const auto text = [this, field, fs98Field]() -> air::Text& {
     return doc().*(fs98Field != nullptr && doc().Version == air::kVersionFs98 ? fs98Field : field);
   };
   return {.at = {&framFileNames, {row, 1}},

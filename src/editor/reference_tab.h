@@ -52,7 +52,7 @@ class ReferenceTab : public TabPage {
        .label = &lblAIRfileName,
        .versions = kByPage,
        .readOnly = true,
-       .shows = [this] { return ShownText(fs6() ? doc().SourceName : doc().AIRfileName.str()); }}};
+       .shows = [this] { return ShownText(fs6() ? doc().SourceName.str() : doc().AIRfileName.str()); }}};
   TextField txtComplexModel{*this, MemberName("txtComplexID", 6),
                             ModelName(1, "Textured Model:", nullptr, &air::Aircraft::ComplexModel)};
   TextField txtSimpleModel{
@@ -71,7 +71,7 @@ class ReferenceTab : public TabPage {
                       {.at = {&framIdent, {0, 1, 1, 4}},
                        .caption = "Registration:",
                        .versions = kNotWexo,
-                       .shows = [this] { return ShownText(fs6() ? doc().RegNum : doc().Fs5RegNum.str()); },
+                       .shows = [this] { return ShownText(fs6() ? doc().RegNum.str() : doc().Fs5RegNum.str()); },
                        .rule = [this](const std::string& t) { regNumChanged(t); }}};
   FillStep panelsetLabel{*this, [this] { return fillPanelsetLabel(); }};
   NumberField txtPnlCode{
@@ -164,8 +164,8 @@ class ReferenceTab : public TabPage {
   static DocNumber PerfSpecsModuleId();
 
   // A .MDL name box; an FS98 file may keep another text in its place.
-  TextParams ModelName(int row, std::string caption, Label* label, std::string air::Aircraft::*field,
-                       InRecord record = {}, std::string air::Aircraft::*fs98Field = nullptr);
+  TextParams ModelName(int row, std::string caption, Label* label, air::Text air::Aircraft::*field,
+                       InRecord record = {}, air::Text air::Aircraft::*fs98Field = nullptr);
   NumberParams ModuleId(int row, std::string caption, DocNumber field);
   CheckParams Option(Cell cell, std::string caption, DocNumber field, Versions versions,
                      InRecord record = {});

@@ -327,7 +327,7 @@ void frmCalc::Store1100(int box, double x) {
 
 bool frmCalc::fillTitleAndCaption() {
   const Aircraft& a = ctx_.doc;
-  txtFileTitle.setText(editor::ShownText(a.Version > air::kVersionWexo ? a.CraftName : a.Fs5CraftName.str()));
+  txtFileTitle.setText(editor::ShownText(a.Version > air::kVersionWexo ? a.CraftName.str() : a.Fs5CraftName.str()));
   page_.setCaption("Kelvaro - Calculated Values for: " + air::UpperCase(ctx_.state.AirFileTitle));
   return true;
 }
