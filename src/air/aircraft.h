@@ -403,7 +403,7 @@ namespace air {
   F(int32_t, WexoExtraSeed)    \
   F(I16Vec, WexoExtraCipher)   \
   F(I16Vec, WexoExtra)         \
-  F(Bytes, WexoTail)           \
+  F(ByteBlock, WexoTail)       \
   F(int16_t, WexoTpl18)        \
   F(int16_t, WexoTpl19)        \
   F(int16_t, WexoTpl20)        \

@@ -127,6 +127,12 @@ class LayoutReader {
   }
   // The bytes from `at` to the end of the file.
   void rest(int64_t at, Bytes& f) { bytes(at, file_.size() - (base_ + at), f); }
+  void rest(int64_t at, ByteBlock& f) {
+    if (error_) return;
+    Bytes b;
+    rest(at, b);
+    f = ByteBlock(std::move(b));
+  }
 
   // Refuses the file with `code` when the field's value lies outside lo..hi (compared as signed
   // numbers).
@@ -238,6 +244,11 @@ class LayoutWriter {
     if (tooLong(at, f)) return;
     if (holds(at)) return hold(at, f);
     block(at, f);
+  }
+  void rest(int64_t at, const ByteBlock& f) {
+    if (tooLong(at, f)) return;
+    if (holds(at)) return hold(at, f.span());
+    put(at, f.size(), [&](std::size_t p) { out_.block(p, f.span()); });
   }
 
   // A value that the reader would refuse is a problem of the writing.

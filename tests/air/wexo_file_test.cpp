@@ -152,7 +152,7 @@ TEST(WexoRead, OddSecondBlockKeepsItsLastByteAsAHalfWord) {
   EXPECT_EQ(a.WexoExtraCipher[1], cipher[1] & 0xFF);
   EXPECT_EQ(a.WexoExtra, (std::vector<int16_t>{0x1122, 0x44}));
   // The tail starts right after the odd byte.
-  EXPECT_EQ(a.WexoTail.front(), 'T');
+  EXPECT_EQ(a.WexoTail.data()[0], 'T');
   EXPECT_EQ(a.WexoTail.size(), bytes.size() - (f.mainOffset() + 901));
 }
 
