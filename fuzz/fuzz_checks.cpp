@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "air/record_stream.h"
 #include "air/session.h"
 #include "app/frm_kelvaro.h"
 #include "app/headless_host.h"
@@ -107,6 +108,18 @@ std::string ForcedDifference(const air::Aircraft& first, const air::Aircraft& re
   if (first.Has1000 && coarser)
     return "a value of record 1000 that record 1101 or 1004, read after it, cannot give back is read as "
            "theirs";
+  return "";
+}
+
+std::string CheckRecordStream(std::span<const uint8_t> bytes) {
+  air::RecordStream stream;
+  std::string problem;
+  if (!air::ReadRecordStream(std::make_shared<const air::Bytes>(bytes.begin(), bytes.end()), stream, problem))
+    return problem.rfind("not a record stream: ", 0) == 0 ? "" : "a refusal without its reason: " + problem;
+  const air::Bytes written = air::WriteRecordStream(stream);
+  if (written != air::Bytes(bytes.begin(), bytes.end()))
+    return "the records written back differ from the file " +
+           FirstDifference({bytes.begin(), bytes.end()}, written);
   return "";
 }
 

@@ -82,6 +82,7 @@ TEST(RoundTrip, EveryInputThatEverFailedNowPasses) {
     const std::vector<uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
     EXPECT_EQ(CheckOpenFlow(bytes), "") << e.path().filename();
     EXPECT_EQ(CheckRoundTrip(bytes), "") << e.path().filename();
+    EXPECT_EQ(CheckRecordStream(bytes), "") << e.path().filename();
   }
 }
 

@@ -12,13 +12,14 @@ set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-600}"
 jobs="${FUZZ_JOBS:-1}"
-targets="${FUZZ_TARGETS:-open_flow round_trip}"
+targets="${FUZZ_TARGETS:-open_flow round_trip record_stream}"
 build="$here/${BUILD_DIR:-build-fuzz}"
 
 "$here/scripts/setup.sh"
 CXX=clang++ cmake -S "$here" -B "$build" -G Ninja -DKELVARO_FUZZ=ON -DKELVARO_SANITIZE=ON -DKELVARO_BENCH=OFF \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j "$(nproc)" --target kelvaro_fuzz_open_flow kelvaro_fuzz_round_trip kelvaro_fuzz_seeds
+cmake --build "$build" -j "$(nproc)" --target kelvaro_fuzz_open_flow kelvaro_fuzz_round_trip \
+  kelvaro_fuzz_record_stream kelvaro_fuzz_seeds
 
 seeds="$build/fuzz-seeds"
 rm -rf "$seeds"
