@@ -248,7 +248,16 @@ TEST_F(CommandLineReliability, RunningOutOfMemoryIsAMessageAndExitOne) {
   EXPECT_FALSE(fs::exists(png));
 }
 
-#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+// A sanitizer's shadow memory does not fit under a limit of the process's memory.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define KELVARO_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define KELVARO_SANITIZED 1
+#endif
+#endif
+
+#ifndef KELVARO_SANITIZED
 // A file larger than the memory the program may take, as the process limit sets it.
 TEST_F(CommandLineReliability, AFileLargerThanTheMemoryAllowedCannotBeOpened) {
   const std::string big = dir_.file("big.air");
