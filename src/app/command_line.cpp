@@ -364,51 +364,47 @@ int Plot(const std::string& in, const std::string& outPath, bool force, const st
 
 // The stream a command writes its output to, in front of the one it goes to: it keeps the reason of
 // the first write or flush that failed, so that output lost to a full disk or a closed descriptor is
-// reported rather than passing for success.
+// reported rather than passing for success. It holds nothing back: the target's own buffering (by
+// lines on a terminal) decides when a line shows.
 class CheckedOutput : public std::streambuf {
  public:
-  explicit CheckedOutput(std::ostream& target) : target_(*target.rdbuf()) {
-    setp(buffer_, buffer_ + sizeof buffer_);
-  }
+  explicit CheckedOutput(std::ostream& target) : target_(*target.rdbuf()) {}
 
-  // Flushes everything through to the target; the reason output was lost, if it was.
+  // Flushes the target; the reason output was lost, if it was.
   std::optional<std::string> Finish() {
     sync();
     return failure_;
   }
 
  protected:
+  std::streamsize xsputn(const char* s, std::streamsize n) override {
+    if (failure_) return 0;
+    errno = 0;
+    const std::streamsize passed = target_.sputn(s, n);
+    if (passed != n) Fail();
+    return passed;
+  }
+
   int_type overflow(int_type c) override {
-    if (!Pass()) return traits_type::eof();
-    if (!traits_type::eq_int_type(c, traits_type::eof())) sputc(traits_type::to_char_type(c));
-    return traits_type::not_eof(c);
+    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
+    const char byte = traits_type::to_char_type(c);
+    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
   }
 
   int sync() override {
-    if (!Pass()) return -1;
+    if (failure_) return -1;
     errno = 0;
     if (target_.pubsync() == -1) Fail();
     return failure_ ? -1 : 0;
   }
 
  private:
-  // Hands the buffered bytes on.
-  bool Pass() {
-    const std::streamsize n = pptr() - pbase();
-    setp(buffer_, buffer_ + sizeof buffer_);
-    if (failure_) return false;
-    errno = 0;
-    if (n > 0 && target_.sputn(buffer_, n) != n) Fail();
-    return !failure_;
-  }
-
   void Fail() {
     if (!failure_) failure_ = errno != 0 ? std::strerror(errno) : "write error";
   }
 
   std::streambuf& target_;
   std::optional<std::string> failure_;
-  char buffer_[1 << 16];
 };
 
 // The OUT a command writes, which an allocation failure leaves unwritten; empty for a command that
