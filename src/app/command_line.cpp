@@ -164,7 +164,8 @@ int Check(const std::vector<std::string>& files, const Locale& locale, std::ostr
         form = std::make_unique<frmKelvaro>(host);
       }
     }
-    out << Shown(path) << ": " << verdict << '\n';
+    // Each line as soon as its file is read: a library takes a while.
+    out << Shown(path) << ": " << verdict << '\n' << std::flush;
     if (!opened) status = 1;
   }
   return status;
@@ -364,47 +365,52 @@ int Plot(const std::string& in, const std::string& outPath, bool force, const st
 
 // The stream a command writes its output to, in front of the one it goes to: it keeps the reason of
 // the first write or flush that failed, so that output lost to a full disk or a closed descriptor is
-// reported rather than passing for success. It holds nothing back: the target's own buffering (by
-// lines on a terminal) decides when a line shows.
+// reported rather than passing for success. It buffers, as a byte at a time would cost more than
+// the JSON of a long text takes to make; a command flushes where a line should show at once.
 class CheckedOutput : public std::streambuf {
  public:
-  explicit CheckedOutput(std::ostream& target) : target_(*target.rdbuf()) {}
+  explicit CheckedOutput(std::ostream& target) : target_(*target.rdbuf()) {
+    setp(buffer_, buffer_ + sizeof buffer_);
+  }
 
-  // Flushes the target; the reason output was lost, if it was.
+  // Flushes everything through to the target; the reason output was lost, if it was.
   std::optional<std::string> Finish() {
     sync();
     return failure_;
   }
 
  protected:
-  std::streamsize xsputn(const char* s, std::streamsize n) override {
-    if (failure_) return 0;
-    errno = 0;
-    const std::streamsize passed = target_.sputn(s, n);
-    if (passed != n) Fail();
-    return passed;
-  }
-
   int_type overflow(int_type c) override {
-    if (traits_type::eq_int_type(c, traits_type::eof())) return traits_type::not_eof(c);
-    const char byte = traits_type::to_char_type(c);
-    return xsputn(&byte, 1) == 1 ? c : traits_type::eof();
+    if (!Pass()) return traits_type::eof();
+    if (!traits_type::eq_int_type(c, traits_type::eof())) sputc(traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
   }
 
   int sync() override {
-    if (failure_) return -1;
+    if (!Pass()) return -1;
     errno = 0;
     if (target_.pubsync() == -1) Fail();
     return failure_ ? -1 : 0;
   }
 
  private:
+  // Hands the buffered bytes on.
+  bool Pass() {
+    const std::streamsize n = pptr() - pbase();
+    setp(buffer_, buffer_ + sizeof buffer_);
+    if (failure_) return false;
+    errno = 0;
+    if (n > 0 && target_.sputn(buffer_, n) != n) Fail();
+    return !failure_;
+  }
+
   void Fail() {
     if (!failure_) failure_ = errno != 0 ? std::strerror(errno) : "write error";
   }
 
   std::streambuf& target_;
   std::optional<std::string> failure_;
+  char buffer_[1 << 16];
 };
 
 // The OUT a command writes, which an allocation failure leaves unwritten; empty for a command that
