@@ -1,7 +1,9 @@
 #include "app/headless_host.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 
 #include "air/messages.h"
@@ -19,14 +21,22 @@ std::string MessageLine(const std::string& title, const std::string& text) {
   return line;
 }
 
-std::optional<int64_t> SourceDateEpoch() {
-  const char* value = std::getenv("SOURCE_DATE_EPOCH");
-  if (value == nullptr) return std::nullopt;
-  const std::string_view text(value);
+std::optional<int64_t> ParseEpochSeconds(std::string_view text) {
+  const bool negative = text.starts_with('-');
+  const std::string_view digits = text.substr(negative ? 1 : 0);
+  if (digits.empty() ||
+      !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return std::nullopt;
   int64_t seconds = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), seconds);
-  if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  if (std::from_chars(text.data(), text.data() + text.size(), seconds).ec == std::errc::result_out_of_range)
+    return negative ? std::numeric_limits<int64_t>::min() : std::numeric_limits<int64_t>::max();
   return seconds;
+}
+
+SourceDate ReadSourceDate() {
+  const char* value = std::getenv("SOURCE_DATE_EPOCH");
+  if (value == nullptr || *value == '\0') return {};
+  return {true, value, ParseEpochSeconds(value)};
 }
 
 int HeadlessHost::MessageBox(const std::string& text, int style, const std::string& title) {

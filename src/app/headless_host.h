@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "air/host.h"
@@ -50,10 +51,19 @@ class HeadlessHost : public air::Host {
   std::vector<ShownMessage> messages_;
 };
 
-// The time the environment's SOURCE_DATE_EPOCH gives (seconds since 1970, UTC), which stands for the
-// clock wherever the program shows the date and time, so that a report can be made again byte for
-// byte; none when it is not set or not a number.
-std::optional<int64_t> SourceDateEpoch();
+// SOURCE_DATE_EPOCH (seconds since 1970, UTC) stands for the clock wherever the program shows the
+// date and time, so that a report can be made again byte for byte. Empty counts as not set.
+struct SourceDate {
+  bool set = false;
+  std::string text;                // as the environment gives it
+  std::optional<int64_t> seconds;  // when it is a whole number of seconds
+  bool invalid() const { return set && !seconds; }
+};
+SourceDate ReadSourceDate();
+
+// The seconds of a whole number written as `date +%s` writes it: decimal digits after an optional
+// minus, nothing else. A number beyond 64 bits is held at the largest (or smallest) they hold.
+std::optional<int64_t> ParseEpochSeconds(std::string_view text);
 
 // One message as a single line: each carriage return written as the two characters \r.
 std::string MessageLine(const std::string& title, const std::string& text);

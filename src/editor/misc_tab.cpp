@@ -22,6 +22,8 @@ constexpr const char* kSecondaryNote =
 MiscTab::MiscTab(EditorContext ctx, ControlRegistry& registry)
     : TabPage(ctx, registry, "tabMiscellaneous", "&Miscellaneous") {
   layOut();
+  // The frames' double-click shows their help; the two frames without a caption have none to show.
+  framTab4[5].onDblClick = framTab4[6].onDblClick = [] {};
 }
 
 void MiscTab::layOut() {

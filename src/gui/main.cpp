@@ -97,6 +97,7 @@ int main(int argc, char** argv) {
   // it really stands.
   window.ShowOnScreen();
   form.Load(commandLine);
+  if (form.state().FileLoaded) host.StartDialogsBeside(form.state().AirFilePath);
   // A first open that failed or was cancelled has ended the program before its event loop began.
   if (form.exitRequested()) return 0;
   return QApplication::exec();

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -19,6 +20,7 @@
 
 // Std
 #include <algorithm>
+#include <limits>
 
 #include "air/messages.h"
 #include "gui/text_codec.h"
@@ -36,10 +38,12 @@ char SeparatorByte(const QString& s, char fallback) {
 }
 
 // The clock, or the time SOURCE_DATE_EPOCH stands for it (in UTC, so that it reads the same
-// everywhere).
+// everywhere), held within the 292 million years either side of 1970 that a QDateTime can show.
 QDateTime Now() {
-  if (const std::optional<int64_t> epoch = app::SourceDateEpoch())
-    return QDateTime::fromSecsSinceEpoch(*epoch, Qt::UTC);
+  if (const std::optional<int64_t> epoch = app::ReadSourceDate().seconds) {
+    constexpr int64_t kMost = std::numeric_limits<qint64>::max() / 1000;
+    return QDateTime::fromSecsSinceEpoch(std::clamp(*epoch, -kMost, kMost), Qt::UTC);
+  }
   return QDateTime::currentDateTime();
 }
 
@@ -188,6 +192,11 @@ std::optional<air::ChosenFile> QtHost::Choose(const air::FileDialog& dialog, boo
   return air::ChosenFile{PathBytes(chosen.absoluteFilePath()), PathBytes(chosen.fileName())};
 }
 
+void QtHost::StartDialogsBeside(const std::string& path) {
+  if (folder_.isEmpty() && !path.empty())
+    folder_ = QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).absolutePath();
+}
+
 std::optional<air::ChosenFile> QtHost::ChooseOpenFile(const air::FileDialog& dialog) {
   return Choose(dialog, false);
 }
@@ -197,6 +206,11 @@ std::optional<air::ChosenFile> QtHost::ChooseSaveFile(const air::FileDialog& dia
 }
 
 std::string QtHost::LongDate() {
+  // A report reads the date, then the time: one box for each report, before its header is written.
+  if (const app::SourceDate given = app::ReadSourceDate(); given.invalid())
+    air::ShowWarning(*this,
+                     "SOURCE_DATE_EPOCH is \"" + given.text +
+                         "\", which is not a whole number of seconds: the clock's date and time are used.");
   return SystemLocale().longDate();
 }
 

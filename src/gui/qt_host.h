@@ -22,6 +22,9 @@ class QtHost : public air::Host {
  public:
   // Dialogs and boxes are modal over `window` (none: application-modal, centred on the screen).
   void SetWindow(QWidget* window) { window_ = window; }
+  // Until a file is chosen in a dialog, the dialogs open in the folder of `path` (the file opened at
+  // start-up) rather than the working folder.
+  void StartDialogsBeside(const std::string& path);
 
   int MessageBox(const std::string& text, int style, const std::string& title) override;
   std::optional<air::ChosenFile> ChooseOpenFile(const air::FileDialog& dialog) override;

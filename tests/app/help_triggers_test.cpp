@@ -193,11 +193,9 @@ TEST_F(HelpTriggerWalk, TheColoursNoteAndTheFrameShowOneTextAndTheCaptionlessFra
   EXPECT_EQ(host_.shown[0].text, help::HelpText(help::Id::kFrame1_3, kInserts));
 
   host_.shown.clear();
-  for (const char* silent : {"framTab4(5)", "framTab4(6)"}) {
-    EXPECT_EQ(form_->ChangeControl(silent, "", problem_, Gesture::kDoubleClick), ChangeOutcome::kBadValue)
-        << silent;
-    EXPECT_EQ(problem_, std::string(silent) + " does nothing when double-clicked");
-  }
+  for (const char* silent : {"framTab4(5)", "framTab4(6)"})
+    EXPECT_EQ(form_->ChangeControl(silent, "", problem_, Gesture::kDoubleClick), ChangeOutcome::kDone)
+        << silent << ": " << problem_;
   EXPECT_TRUE(host_.shown.empty());
 }
 

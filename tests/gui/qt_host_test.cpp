@@ -3,16 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
+#include <optional>
 
 #include "air/messages.h"
 #include "air/settings.h"
@@ -206,6 +211,91 @@ TEST(QtHost, TheSaveDialogProposesTheNameAddsTheExtensionAndLeavesTheOverwriteQu
                                     .presetName = "",
                                     .defaultExt = ""})
                    .has_value());
+}
+
+// A file given at start-up: the first dialog opens in its folder, later ones where the user last was.
+TEST(QtHost, TheFirstDialogOpensBesideTheStartUpFileAndThenInTheFolderLastChosen) {
+  testing_support::TempDir dir;
+  const QString planes = QString::fromStdString((dir.path() / "planes").string());
+  const QString reports = QString::fromStdString((dir.path() / "reports").string());
+  std::filesystem::create_directories(dir.path() / "planes");
+  std::filesystem::create_directories(dir.path() / "reports");
+  QtHost host;
+  host.StartDialogsBeside(dir.file("planes/c182.air"));
+  QStringList opened;
+  const auto choose = [&](bool pickInReports) {
+    WhenModal([&, pickInReports](QWidget* w) {
+      auto* dialog = qobject_cast<QFileDialog*>(w);
+      ASSERT_NE(dialog, nullptr);
+      opened << dialog->directory().absolutePath();
+      if (!pickInReports) return dialog->reject();
+      dialog->setDirectory(reports);
+      dialog->selectFile("c182.txt");
+      QMetaObject::invokeMethod(dialog, "accept");
+    });
+    return host.ChooseSaveFile(
+        {.filter = "Text (*.txt)|*.txt", .presetName = "c182.txt", .defaultExt = "txt"});
+  };
+  EXPECT_TRUE(choose(true).has_value());
+  host.StartDialogsBeside(dir.file("planes/c182.air"));
+  EXPECT_FALSE(choose(false).has_value());
+  EXPECT_EQ(opened, QStringList({planes, reports}));
+}
+
+// SOURCE_DATE_EPOCH set for one test, and as it was afterwards.
+class EpochSetting {
+ public:
+  explicit EpochSetting(const char* value) {
+    if (const char* was = std::getenv("SOURCE_DATE_EPOCH")) was_ = was;
+    ::setenv("SOURCE_DATE_EPOCH", value, 1);
+  }
+  ~EpochSetting() {
+    if (was_)
+      ::setenv("SOURCE_DATE_EPOCH", was_->c_str(), 1);
+    else
+      ::unsetenv("SOURCE_DATE_EPOCH");
+  }
+
+ private:
+  std::optional<std::string> was_;
+};
+
+// A report's header: its date, its time, and the text of every box shown meanwhile.
+struct Header {
+  std::string date, time;
+  QStringList boxes;
+};
+
+Header PrintHeader(QtHost& host) {
+  Header h;
+  QTimer closer;
+  closer.setInterval(5);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      h.boxes << box->windowTitle() + ": " + box->text();
+      box->button(QMessageBox::Ok)->click();
+    }
+  });
+  closer.start();
+  h.date = host.LongDate();
+  h.time = host.LongTime();
+  return h;
+}
+
+TEST(QtHost, ASourceDateEpochThatIsNoTimeIsNamedInOneWarningThenTheClockIsUsed) {
+  QtHost host;
+  for (const char* value : {"abc", "1e9", " 5"}) {
+    const EpochSetting epoch(value);
+    const Header h = PrintHeader(host);
+    EXPECT_EQ(h.boxes,
+              QStringList("Kelvaro: Kelvaro Warning: SOURCE_DATE_EPOCH is \"" + QString(value) +
+                          "\", which is not a whole number of seconds: the clock's date and time are used."));
+    EXPECT_EQ(h.date, QLocale::system().toString(QDate::currentDate(), QLocale::LongFormat).toStdString());
+  }
+  const EpochSetting epoch("86400");
+  const Header h = PrintHeader(host);
+  EXPECT_TRUE(h.boxes.isEmpty());
+  EXPECT_NE(h.date.find("1970"), std::string::npos) << h.date;
 }
 
 }  // namespace
