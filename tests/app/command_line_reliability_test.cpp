@@ -137,7 +137,7 @@ TEST_F(CommandLineReliability, AnUnknownOptionIsAUsageErrorAndNoFileName) {
                                              {"--dump", "-x"}}) {
     const CliRun r = Cli(args);
     EXPECT_EQ(r.status, 2) << args.back();
-    EXPECT_NE(r.err.find("Usage:"), std::string::npos) << args.back();
+    EXPECT_TRUE(r.err.ends_with("; see --help\n")) << r.err;
   }
   for (const char* made : {"--froce", "--json", "-o", "e.air", "p.png"})
     EXPECT_FALSE(fs::exists(made)) << made;

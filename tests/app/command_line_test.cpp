@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -75,7 +76,10 @@ TEST_F(CommandLine, UsageErrors) {
            {"--check"}, {"--dump"}, {"--dump", "a", "b"}, {"--resave", "a"}, {"--frobnicate"}}) {
     const CliRun r = Cli(args);
     EXPECT_EQ(r.status, 2) << args[0];
-    EXPECT_NE(r.err.find("Usage:"), std::string::npos);
+    // One line that names the mistake and where the usage is, not the whole usage text.
+    EXPECT_EQ(r.err.rfind("kelvaro98: ", 0), 0u) << r.err;
+    EXPECT_TRUE(r.err.ends_with("; see --help\n")) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
   }
   EXPECT_EQ(Cli({"--version"}).status, 0);
   EXPECT_EQ(Cli({"--help"}).out.rfind("Usage:", 0), 0u);

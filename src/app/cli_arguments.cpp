@@ -1,0 +1,34 @@
+#include "app/cli_arguments.h"
+
+#include <algorithm>
+
+namespace app {
+
+std::optional<std::string> ParseArguments(const std::string& command, const std::vector<std::string>& args,
+                                          std::span<const FlagSpec> flags, bool takesDash, bool separator,
+                                          Arguments& parsed) {
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    if (separator && a == "--") {
+      parsed.separated = true;
+      parsed.afterSeparator.assign(args.begin() + static_cast<std::ptrdiff_t>(i) + 1, args.end());
+      return std::nullopt;
+    }
+    const auto flag =
+        std::find_if(flags.begin(), flags.end(), [&](const FlagSpec& f) { return a == f.name; });
+    if (flag != flags.end()) {
+      if (parsed.has(a)) return command + ": " + a + " is given twice";
+      parsed.flags.insert(a);
+      if (!flag->takesValue) continue;
+      if (i + 1 == args.size()) return command + ": " + a + " needs a value";
+      parsed.values[a] = args[++i];
+    } else if (!a.starts_with('-') || (a == "-" && takesDash)) {
+      parsed.operands.push_back(a);
+    } else {
+      return command + ": " + a + " is no option of " + command + " (a file named so is ./" + a + ")";
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace app

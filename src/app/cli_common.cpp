@@ -1,0 +1,77 @@
+#include "app/cli_common.h"
+
+#include <cerrno>
+#include <cstring>
+#include <new>
+
+#include "air/file_io.h"
+#include "air/version_text.h"
+
+namespace app {
+
+std::string Shown(const std::string& path) {
+  return path.empty() ? "''" : path;
+}
+
+int Usage(std::ostream& err, const std::string& problem) {
+  err << "kelvaro98: " << problem << "; see --help\n";
+  return 2;
+}
+
+std::string Verdict(const frmKelvaro& form) {
+  const air::OpenResult& result = form.lastOpen();
+  switch (result.outcome) {
+    case air::OpenOutcome::kOpened:
+      return "OK " + air::VersionText(form.doc().Version);
+    case air::OpenOutcome::kCannotOpen:
+      return "cannot open: " + result.message;
+    default:
+      return result.message;
+  }
+}
+
+bool Opened(const frmKelvaro& form) {
+  return form.lastOpen().outcome == air::OpenOutcome::kOpened;
+}
+
+// The window model takes an empty path for "ask with the Open dialog", so an empty name gets the
+// missing file's verdict here.
+std::string MissingVerdict() {
+  return std::string("cannot open: ") + std::strerror(ENOENT);
+}
+
+OpenedFile::OpenedFile(const std::string& path, const Locale& locale, bool blank) : host(locale), form(host) {
+  if (blank) return;
+  if (path.empty()) {
+    failure = MissingVerdict();
+    return;
+  }
+  try {
+    form.Load(path);
+  } catch (const std::bad_alloc&) {
+    failure = "cannot open: " + kOutOfMemory;
+  }
+}
+
+bool OpenedFile::opened() const {
+  return !failure && Opened(form);
+}
+
+std::string OpenedFile::verdict() const {
+  return failure ? *failure : Verdict(form);
+}
+
+std::unique_ptr<OpenedFile> OpenOrSay(const std::string& path, const Locale& locale, std::ostream& err) {
+  auto file = std::make_unique<OpenedFile>(path, locale);
+  if (file->opened()) return file;
+  err << Shown(path) << ": " << file->verdict() << '\n';
+  return nullptr;
+}
+
+bool MayWrite(const std::string& path, bool force, std::ostream& err) {
+  if (force || !air::FileExists(path)) return true;
+  err << Shown(path) << ": exists; give --force to replace it\n";
+  return false;
+}
+
+}  // namespace app

@@ -1,0 +1,153 @@
+// --check, --dump, --report and --plot: a file opened as the window opens it, and what it shows.
+#include <algorithm>
+#include <memory>
+#include <new>
+#include <span>
+
+#include "air/file_io.h"
+#include "app/cli_commands.h"
+#include "app/json_dump.h"
+#include "report/print_command.h"
+#include "report/tables.h"
+
+namespace app {
+namespace {
+
+int Check(const std::vector<std::string>& files, const Locale& locale, std::ostream& out) {
+  // One window model serves the whole list: building it costs more than opening a file. Each file
+  // starts from a fresh document and program state, so no line depends on the file before it; after
+  // an open that ran out of memory the model is built anew, as it may be half filled.
+  HeadlessHost host(locale);
+  auto form = std::make_unique<frmKelvaro>(host);
+  int status = 0;
+  for (const std::string& path : files) {
+    std::string verdict;
+    bool opened = false;
+    if (path.empty()) {
+      verdict = MissingVerdict();
+    } else {
+      try {
+        form->doc() = air::Aircraft{};
+        form->state() = air::ProgramState{};
+        form->Load(path);
+        verdict = Verdict(*form);
+        opened = Opened(*form);
+      } catch (const std::bad_alloc&) {
+        verdict = "cannot open: " + kOutOfMemory;
+        form.reset();
+        form = std::make_unique<frmKelvaro>(host);
+      }
+    }
+    // Each line as soon as its file is read: a library takes a while.
+    out << Shown(path) << ": " << verdict << '\n' << std::flush;
+    if (!opened) status = 1;
+  }
+  return status;
+}
+
+// Opens IN as --check does and writes its report as the Print button would, to OUT or, for "-", to
+// `out`. An existing OUT is replaced only with --force, and the aircraft file never.
+int WriteReport(const std::string& in, const std::string& outPath, bool force, const Locale& locale,
+                std::ostream& out, std::ostream& err) {
+  const bool toStdout = outPath == "-";
+  if (!toStdout && !MayWrite(outPath, force, err)) return 1;
+  const auto file = OpenOrSay(in, locale, err);
+  if (!file) return 1;
+  if (!toStdout && report::IsAircraftFile(outPath, in)) {
+    err << Shown(outPath) << ": is the aircraft file itself; the report is not written over it\n";
+    return 1;
+  }
+  std::string bytes, problem;
+  if (!file->form.MakeReport(bytes, problem)) {
+    err << Shown(in) << ": " << problem << '\n';
+    return 1;
+  }
+  if (toStdout) {
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return 0;
+  }
+  std::string reason;
+  const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+  if (!air::ReplaceFile(outPath, data, reason, force ? air::Overwrite::kReplace : air::Overwrite::kRefuse)) {
+    err << Shown(outPath) << ": cannot write: " << reason << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+// Opens IN as --check does and draws the tables it holds, or those of `names`, into OUT. An existing
+// OUT is replaced only with --force, and the aircraft file never.
+int Plot(const std::string& in, const std::string& outPath, bool force, const std::vector<std::string>& names,
+         const Locale& locale, const PlotDrawer& draw, std::ostream& err) {
+  if (!draw) {
+    err << "kelvaro98: --plot cannot draw in this program\n";
+    return 1;
+  }
+  if (!MayWrite(outPath, force, err)) return 1;
+  const auto file = OpenOrSay(in, locale, err);
+  if (!file) return 1;
+  if (report::IsAircraftFile(outPath, in)) {
+    err << Shown(outPath) << ": is the aircraft file itself; the plot is not written over it\n";
+    return 1;
+  }
+  std::vector<report::TableChart> held = report::FileTables(file->form.doc()), charts;
+  if (names.empty()) charts = std::move(held);
+  for (const std::string& name : names) {
+    const auto found =
+        std::find_if(held.begin(), held.end(), [&](const report::TableChart& c) { return c.name == name; });
+    if (found == held.end()) {
+      err << Shown(in) << ": " << name << " is not in this file; " << Shown(outPath) << " not written\n";
+      return 1;
+    }
+    charts.push_back(*found);
+  }
+  const std::vector<uint8_t> png = draw(charts, air::FileTitleOf(in));
+  std::string reason = "the picture could not be made";
+  if (png.empty() ||
+      !air::ReplaceFile(outPath, png, reason, force ? air::Overwrite::kReplace : air::Overwrite::kRefuse)) {
+    err << Shown(outPath) << ": cannot write: " << reason << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int CheckCommand(const Arguments& a, const CommandContext& c) {
+  if (a.operands.empty()) return Usage(c.err, "--check needs at least one FILE");
+  return Check(a.operands, c.locale, c.out);
+}
+
+int DumpCommand(const Arguments& a, const CommandContext& c) {
+  if (a.operands.size() != 1) return Usage(c.err, "--dump needs exactly one FILE");
+  const auto file = OpenOrSay(a.operands[0], c.locale, c.err);
+  if (!file) return 1;
+  DumpJson(file->form.doc(), c.out);
+  return 0;
+}
+
+int ReportCommand(const Arguments& a, const CommandContext& c) {
+  const std::vector<std::string>& paths = a.operands;
+  if (paths.empty() || paths.size() > 2) return Usage(c.err, "--report needs IN and at most one OUT");
+  if (paths[0] == "-") return Usage(c.err, "--report: IN is a file; - stands only for OUT, standard output");
+  // The report's header shows the time that stands for the clock: a value that cannot be one is a
+  // mistake in the command, not the present moment.
+  if (const SourceDate given = ReadSourceDate(); given.invalid()) {
+    c.err << "kelvaro98: SOURCE_DATE_EPOCH is \"" << given.text
+          << "\", which is not a whole number of seconds\n";
+    return 2;
+  }
+  return WriteReport(paths[0], paths.size() == 2 ? paths[1] : "-", a.has("--force"), c.locale, c.out, c.err);
+}
+
+int PlotCommand(const Arguments& a, const CommandContext& c) {
+  const std::vector<std::string>& paths = a.operands;
+  if (paths.size() < 2) return Usage(c.err, "--plot needs IN and OUT.png");
+  const std::vector<std::string> names(paths.begin() + 2, paths.end());
+  for (const std::string& name : names)
+    if (!report::IsTableName(name))
+      return Usage(c.err, "--plot: " + name + " is no table name (TableA03, TableJ01, ...)");
+  return Plot(paths[0], paths[1], a.has("--force"), names, c.locale, c.plot, c.err);
+}
+
+}  // namespace app
