@@ -31,9 +31,18 @@ std::optional<Change> ParseChange(const std::string& arg) {
   return std::nullopt;
 }
 
+// The refusal of a text box's own rule for the change just made; empty when it stored it.
+std::string RefusalOf(frmKelvaro& form, const Change& c) {
+  if (c.gesture != Gesture::kInput) return {};
+  const editor::Control* control = form.registry().find(c.name);
+  if (control == nullptr || control->kind() != editor::ControlKind::kTextBox) return {};
+  return static_cast<const editor::TextBox&>(*control).refusal();
+}
+
 // Opens IN as the window does, makes each change in order as a user would, and writes OUT as the
-// Save button would. An existing OUT is replaced only with --force.
-int OpenChangeAndWrite(const std::string& in, const std::string& outPath, bool force,
+// Save button would. An existing OUT is replaced only with --force. A change its control's own rule
+// refuses ends the run unless `ignoreRefused`.
+int OpenChangeAndWrite(const std::string& in, const std::string& outPath, bool force, bool ignoreRefused,
                        const std::vector<Change>& changes, const Locale& locale, std::ostream& err) {
   if (!MayWrite(outPath, force, err)) return 1;
   const auto file = OpenOrSay(in, locale, err);
@@ -44,6 +53,11 @@ int OpenChangeAndWrite(const std::string& in, const std::string& outPath, bool f
     std::string problem;
     if (file->form.ChangeControl(c.name, c.value, problem, c.gesture) != ChangeOutcome::kDone) {
       err << "kelvaro98: " << problem << "; " << Shown(outPath) << " not written\n";
+      return 1;
+    }
+    if (const std::string refusal = RefusalOf(file->form, c); !refusal.empty() && !ignoreRefused) {
+      err << "kelvaro98: " << c.name << '=' << c.value << " refused: " << refusal << "; " << Shown(outPath)
+          << " not written\n";
       return 1;
     }
     if (file->form.exitRequested()) {
@@ -65,7 +79,7 @@ int OpenChangeAndWrite(const std::string& in, const std::string& outPath, bool f
 
 int ResaveCommand(const Arguments& a, const CommandContext& c) {
   if (a.operands.size() != 2) return Usage(c.err, "--resave needs IN and OUT");
-  return OpenChangeAndWrite(a.operands[0], a.operands[1], a.has("--force"), {}, c.locale, c.err);
+  return OpenChangeAndWrite(a.operands[0], a.operands[1], a.has("--force"), false, {}, c.locale, c.err);
 }
 
 int EditCommand(const Arguments& a, const CommandContext& c) {
@@ -86,7 +100,8 @@ int EditCommand(const Arguments& a, const CommandContext& c) {
     if (blank->form.CheckChange(change.name, change.value, problem, change.gesture) != ChangeOutcome::kDone)
       return Usage(c.err, problem);
   }
-  return OpenChangeAndWrite(paths[0], paths[1], a.has("--force"), changes, c.locale, c.err);
+  return OpenChangeAndWrite(paths[0], paths[1], a.has("--force"), a.has("--ignore-refused"), changes,
+                            c.locale, c.err);
 }
 
 }  // namespace app

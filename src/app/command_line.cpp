@@ -18,75 +18,68 @@ namespace {
 struct CommandSpec {
   const char* name;
   std::vector<FlagSpec> flags;
-  bool takesDash;
-  bool separator;
-  int (*run)(const Arguments&, const CommandContext&);
-  const char* help;
+  bool takesDash = false;
+  bool separator = false;
+  int (*run)(const Arguments&, const CommandContext&) = nullptr;
+  const char* help = "";
 };
 
 const std::vector<CommandSpec>& Commands() {
   static const std::vector<CommandSpec> kCommands = {
-      {"--check",
-       {},
-       false,
-       false,
-       CheckCommand,
-       "  kelvaro98 --check FILE...        open each file as the editor does; one line per file\n"},
-      {"--dump",
-       {},
-       false,
-       false,
-       DumpCommand,
-       "  kelvaro98 --dump FILE            print the document of FILE as JSON\n"},
-      {"--resave",
-       {{"--force"}},
-       false,
-       false,
-       ResaveCommand,
-       "  kelvaro98 --resave IN OUT [--force]\n"
-       "                                   open IN and write OUT as the Save button would\n"},
-      {"--edit",
-       {{"--force"}},
-       false,
-       false,
-       EditCommand,
-       "  kelvaro98 --edit IN OUT [--force] NAME=VALUE...\n"
-       "                                   open IN, change the named controls in order as a user\n"
-       "                                   would, then write OUT as the Save button would; a text box\n"
-       "                                   takes VALUE as its text, a check box 0, 1 or 2, a list the\n"
-       "                                   row number from 0; options and buttons are clicked (NAME=);\n"
-       "                                   NAME:dblclick double-clicks a label, text box or frame,\n"
-       "                                   NAME:click clicks a text box that shows a note when clicked\n"
-       "                                   cmdSecondary= opens the record 1100 window, whose controls\n"
-       "                                   then take the changes (txt1100(2)=5000 txtWingLift=40000)\n"
-       "                                   until cmdBack= closes it; the main window takes none meanwhile\n"},
-      {"--report",
-       {{"--force"}},
-       true,
-       false,
-       ReportCommand,
-       "  kelvaro98 --report IN [OUT] [--force]\n"
-       "                                   open IN and write its parameter report as the Print\n"
-       "                                   button would, to OUT or (no OUT, or -) standard output\n"},
-      {"--diff",
-       {{"--json"}},
-       false,
-       false,
-       DiffCommand,
-       "  kelvaro98 --diff A B [--json]\n"
-       "                                   open A and B and print each report line whose value\n"
-       "                                   differs: code, label, value in A, value in B (TABs\n"
-       "                                   between); #na# where a file has no such line; --json: a\n"
-       "                                   JSON array of {code, label, a, b}; exit 1 when any differs\n"},
-      {"--plot",
-       {{"--force"}},
-       false,
-       false,
-       PlotCommand,
-       "  kelvaro98 --plot IN OUT.png [--force] [TABLE...]\n"
-       "                                   draw the airframe and engine tables of IN (or the named\n"
-       "                                   ones, e.g. TableA03, the lift profile) as line charts into\n"
-       "                                   one PNG, without a display\n"},
+      {.name = "--check",
+       .flags = {},
+       .run = CheckCommand,
+       .help = "  kelvaro98 --check FILE...        open each file as the editor does; one line per file\n"},
+      {.name = "--dump",
+       .flags = {},
+       .run = DumpCommand,
+       .help = "  kelvaro98 --dump FILE            print the document of FILE as JSON\n"},
+      {.name = "--resave",
+       .flags = {{"--force"}},
+       .run = ResaveCommand,
+       .help = "  kelvaro98 --resave IN OUT [--force]\n"
+               "                                   open IN and write OUT as the Save button would\n"},
+      {.name = "--edit",
+       .flags = {{"--force"}, {"--ignore-refused"}},
+       .run = EditCommand,
+       .help =
+           "  kelvaro98 --edit IN OUT [--force] [--ignore-refused] NAME=VALUE...\n"
+           "                                   open IN, change the named controls in order as a user\n"
+           "                                   would, then write OUT as the Save button would; a text box\n"
+           "                                   takes VALUE as its text, a check box 0, 1 or 2, a list the\n"
+           "                                   row number from 0; options and buttons are clicked (NAME=);\n"
+           "                                   NAME:dblclick double-clicks a label, text box or frame,\n"
+           "                                   NAME:click clicks a text box that shows a note when clicked\n"
+           "                                   cmdSecondary= opens the record 1100 window, whose controls\n"
+           "                                   then take the changes (txt1100(2)=5000 txtWingLift=40000)\n"
+           "                                   until cmdBack= closes it; the main window takes none\n"
+           "                                   meanwhile. A change its box refuses (out of range, no\n"
+           "                                   number) ends the run, nothing written, exit 1;\n"
+           "                                   --ignore-refused leaves such a change out and writes OUT\n"},
+      {.name = "--report",
+       .flags = {{"--force"}},
+       .takesDash = true,
+       .run = ReportCommand,
+       .help = "  kelvaro98 --report IN [OUT] [--force]\n"
+               "                                   open IN and write its parameter report as the Print\n"
+               "                                   button would, to OUT or (no OUT, or -) standard output\n"},
+      {.name = "--diff",
+       .flags = {{"--json"}},
+       .run = DiffCommand,
+       .help =
+           "  kelvaro98 --diff A B [--json]\n"
+           "                                   open A and B and print each report line whose value\n"
+           "                                   differs: code, label, value in A, value in B (TABs\n"
+           "                                   between); #na# where a file has no such line; --json: a\n"
+           "                                   JSON array of {code, label, a, b}; exit 1 when any differs\n"},
+      {.name = "--plot",
+       .flags = {{"--force"}},
+       .run = PlotCommand,
+       .help =
+           "  kelvaro98 --plot IN OUT.png [--force] [TABLE...]\n"
+           "                                   draw the airframe and engine tables of IN (or the named\n"
+           "                                   ones, e.g. TableA03, the lift profile) as line charts into\n"
+           "                                   one PNG, without a display\n"},
   };
   return kCommands;
 }

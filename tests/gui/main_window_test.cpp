@@ -266,7 +266,7 @@ TEST_F(Window, EditOnTheCommandLineDoesWhatTheWindowDoes) {
   const std::string out = dir_.file("out.air");
   std::ostringstream cliOut, cliErr;
   const int status =
-      app::RunCommandLine({"--edit", fs98_, out, "txtCraftName=Piper Cub", "chkLandMe=0",
+      app::RunCommandLine({"--edit", fs98_, out, "--ignore-refused", "txtCraftName=Piper Cub", "chkLandMe=0",
                            "optNav2(1)=", "txtNumEngines=9", "txtNumEngines=2", "cboPnlName=3"},
                           app::Locale{}, cliOut, cliErr);
   ASSERT_EQ(status, 0) << cliErr.str();
