@@ -13,6 +13,7 @@ int ResaveCommand(const Arguments& a, const CommandContext& c);
 int EditCommand(const Arguments& a, const CommandContext& c);
 int ReportCommand(const Arguments& a, const CommandContext& c);
 int DiffCommand(const Arguments& a, const CommandContext& c);
+int CompareCommand(const Arguments& a, const CommandContext& c);
 int PlotCommand(const Arguments& a, const CommandContext& c);
 
 }  // namespace app

@@ -21,6 +21,8 @@ struct CommandSpec {
   bool takesDash = false;
   bool separator = false;
   int (*run)(const Arguments&, const CommandContext&) = nullptr;
+  // The exit status of trouble (output lost, memory run out) where 1 means something else.
+  int trouble = 1;
   const char* help = "";
 };
 
@@ -66,12 +68,26 @@ const std::vector<CommandSpec>& Commands() {
       {.name = "--diff",
        .flags = {{"--json"}},
        .run = DiffCommand,
+       .trouble = 2,
        .help =
            "  kelvaro98 --diff A B [--json]\n"
            "                                   open A and B and print each report line whose value\n"
            "                                   differs: code, label, value in A, value in B (TABs\n"
-           "                                   between); #na# where a file has no such line; --json: a\n"
-           "                                   JSON array of {code, label, a, b}; exit 1 when any differs\n"},
+           "                                   between, UTF-8, controls as \\r \\n \\t \\xHH); #na# where\n"
+           "                                   a file has no such line; --json: a JSON array of {code,\n"
+           "                                   label, a, b}, each byte of a text as U+0000-U+00FF, as\n"
+           "                                   --dump; exit 0 same, 1 different, 2 trouble\n"},
+      {.name = "--compare",
+       .flags = {{"--csv"}, {"--json"}},
+       .run = CompareCommand,
+       .trouble = 2,
+       .help =
+           "  kelvaro98 --compare FILE... [--csv | --json]\n"
+           "                                   one row per report line whose value differs among the\n"
+           "                                   files (matched as --diff matches them), one column per\n"
+           "                                   file, #na# where a file has no such line; text and CSV in\n"
+           "                                   UTF-8, JSON as --diff's; a refused file is left out;\n"
+           "                                   exit 0 same, 1 different, 2 trouble\n"},
       {.name = "--plot",
        .flags = {{"--force"}},
        .run = PlotCommand,
@@ -93,7 +109,8 @@ std::string UsageText() {
       "  kelvaro98 --help | -h | --version\n"
       "A file whose name starts with - is given as ./-NAME.\n"
       "Environment: SOURCE_DATE_EPOCH, whole seconds since 1970 (UTC), stands for the clock in --report.\n"
-      "Exit status: 0 success, 1 a file was refused or not written or output failed, 2 a usage error.\n";
+      "Exit status: 0 success, 1 a file was refused or not written or output failed, 2 a usage error\n"
+      "(--diff and --compare: 0 same, 1 different, 2 trouble).\n";
   return text;
 }
 
@@ -186,8 +203,15 @@ int Run(const std::vector<std::string>& args, const CommandContext& context) {
       err << "kelvaro98: out of memory\n";
     else
       err << Shown(target) << ": cannot write: " << kOutOfMemory << '\n';
-    return 1;
+    return spec->trouble;
   }
+}
+
+// The exit status of trouble for the command of `args`.
+int TroubleStatus(const std::vector<std::string>& args) {
+  for (const CommandSpec& c : Commands())
+    if (!args.empty() && args.front() == c.name) return c.trouble;
+  return 1;
 }
 
 }  // namespace
@@ -203,7 +227,7 @@ int RunCommandLine(const std::vector<std::string>& args, const Locale& locale, s
   const int status = Run(args, {locale, shown, err, plot});
   if (const std::optional<std::string> lost = checked.Finish()) {
     err << "standard output: cannot write: " << *lost << '\n';
-    return status == 2 ? 2 : 1;
+    return status == 2 ? 2 : TroubleStatus(args);
   }
   return status;
 }

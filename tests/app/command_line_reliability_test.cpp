@@ -97,7 +97,8 @@ TEST_F(CommandLineReliability, OutputThatCannotBeWrittenIsReportedAndFails) {
     FullDisk disk;
     std::ostream out(&disk);
     std::ostringstream err;
-    EXPECT_EQ(RunCommandLine(args, Locale{}, out, err), 1) << args[0];
+    // --diff's 1 says that the files differ; its trouble is 2.
+    EXPECT_EQ(RunCommandLine(args, Locale{}, out, err), args[0] == "--diff" ? 2 : 1) << args[0];
     EXPECT_EQ(err.str(), "standard output: cannot write: No space left on device\n") << args[0];
   }
   // Nothing to write, nothing lost.
@@ -114,7 +115,7 @@ TEST_F(CommandLineReliability, TheProgramReportsAFullDeviceAndAClosedStandardOut
     for (const std::string& args : {std::string("--version"), "--check '" + a_ + "'", "--dump '" + a_ + "'",
                                     "--report '" + a_ + "'", "--diff '" + a_ + "' '" + b_ + "'"}) {
       const Shell run = RunProgram(args, redirect, errFile);
-      EXPECT_EQ(run.status, 1) << args << " " << redirect;
+      EXPECT_EQ(run.status, args.starts_with("--diff") ? 2 : 1) << args << " " << redirect;
       EXPECT_EQ(run.err.rfind("standard output: cannot write: ", 0), 0u)
           << args << " " << redirect << ": " << run.err;
     }
@@ -172,7 +173,7 @@ TEST_F(CommandLineReliability, AnEmptyFileNameIsAMissingFileWrittenAsQuotes) {
                                              {"--plot", "", dir_.file("p.png")},
                                              {"--resave", "", dir_.file("r.air")}}) {
     std::ostringstream out, err;
-    EXPECT_EQ(RunCommandLine(args, Locale{}, out, err, draw), 1) << args[0];
+    EXPECT_EQ(RunCommandLine(args, Locale{}, out, err, draw), args[0] == "--diff" ? 2 : 1) << args[0];
     EXPECT_EQ(err.str(), missing) << args[0];
   }
   for (const std::vector<std::string>& args :
@@ -279,7 +280,7 @@ TEST_F(CommandLineReliability, AFileLargerThanTheMemoryAllowedCannotBeOpened) {
   for (const std::string& args : {"--dump '" + big + "'", "--report '" + big + "' '" + report + "'",
                                   "--diff '" + a_ + "' '" + big + "'"}) {
     const Shell r = run(args, ">/dev/null");
-    EXPECT_EQ(r.status, 1) << args;
+    EXPECT_EQ(r.status, args.starts_with("--diff") ? 2 : 1) << args;
     EXPECT_EQ(r.err, big + ": cannot open: out of memory\n") << args;
   }
   EXPECT_FALSE(fs::exists(report));

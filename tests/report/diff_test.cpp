@@ -113,7 +113,7 @@ TEST_F(DiffCommand, RefusesAFileWithItsRefusalLineAndMisuseAsUsage) {
   const std::string bad = dir_.file("bad.air");
   dir_.put("bad.air", {'n', 'o'});
   const CliRun r = Cli({"--diff", fs98_, bad});
-  EXPECT_EQ(r.status, 1);
+  EXPECT_EQ(r.status, 2);
   EXPECT_EQ(r.out, "");
   EXPECT_EQ(r.err, Cli({"--check", bad}).out);
   EXPECT_EQ(Cli({"--diff", fs98_}).status, 2);
