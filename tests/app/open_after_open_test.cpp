@@ -195,12 +195,11 @@ TEST_F(OpenAfterOpen, EveryFileIsShownReportedAndDrawnAsAFreshWindowShowsIt) {
         const bool afterWexo = first.version == air::kVersionWexo && second.version != air::kVersionWexo;
         EXPECT_EQ(C(reused, "cmdShowScal").visible(),
                   !afterWexo && !groupsShown && second.version != air::kVersionWexo);
-        if (groupsShown) {
-          ShowEveryGroup(reused);
-          ShowEveryGroup(fresh);
-        } else if (afterWexo) {
+        // The reused window's groups stay as they were; the fresh one's are shown as the user would.
+        if (groupsShown) ShowEveryGroup(fresh);
+        if (afterWexo) {
           C(reused, "lblShowScal").click();
-          C(reused, "cmdHideScal").click();
+          if (!groupsShown) C(reused, "cmdHideScal").click();
         }
 
         EXPECT_EQ(Differences(reused, fresh), std::vector<std::string>{});
