@@ -203,6 +203,12 @@ TEST_F(OpenAfterOpen, EveryFileIsShownReportedAndDrawnAsAFreshWindowShowsIt) {
         }
 
         EXPECT_EQ(Differences(reused, fresh), std::vector<std::string>{});
+        // The FS5.1 and FS95 files have no engines: no location of the busy file's stays in their boxes.
+        if (!reused.tabs().engines().framEngLoc.visible()) {
+          for (const char* box : {"txtEng1Loc(0)", "txtEng4Loc(2)"}) {
+            EXPECT_EQ(static_cast<editor::TextBox&>(C(reused, box)).text(), "") << box;
+          }
+        }
         EXPECT_EQ(Json(reused.doc()), Json(fresh.doc()));
         EXPECT_EQ(Tables(reused.doc()), Tables(fresh.doc()));
         EXPECT_EQ(Report(reused), Report(fresh));
