@@ -63,8 +63,8 @@ void AirSession::TakeFile(const ChosenFile& file) {
 }
 
 void AirSession::KeepOpenFile() {
-  // Steps run one by one (as tests do) may take several files before one is accepted or refused: the
-  // file open before the first of them is the one to give back.
+  // The steps, run one by one, may take several files before one is accepted or refused: the file open
+  // before the first of them is the one to give back.
   if (kept_ == nullptr)
     kept_ = std::make_unique<OpenFile>(
         OpenFile{std::move(doc), state.AirFilePath, state.AirFileTitle, state.FileLoaded});
