@@ -103,7 +103,8 @@ class frmKelvaro : public air::FlowFrontend {
   // The flows' calls up into the window.
   void FillTab(int tab, int srcFormat) override;
   void SetCaption(const std::string& caption) override;
-  void ShowAirFilePath(const std::string& path) override;
+  void ResetPages() override;
+  void ShowSavedFile() override;
   void ShowAirFileName() override;
 
   static constexpr const char* kStartCaption = "Kelvaro98 - The Kelvaro for FS98";
@@ -151,6 +152,8 @@ class frmKelvaro : public air::FlowFrontend {
   void ShowRecalc();
   void CloseRecalc();
   editor::Control* Find(const std::string& name) const;
+  // Every control of the pages and the secondary windows: all but the title screen and the tab control.
+  std::vector<editor::Control*> PageControls();
 
   air::AirSession session_;
   editor::Tabs tabs_;
@@ -163,6 +166,7 @@ class frmKelvaro : public air::FlowFrontend {
   bool exitRequested_ = false;
   std::vector<std::string> unwiredHelp_;
   report::PrintCommand print_{session_, registry_, [this] { LoadCalcHidden(); }};
+  editor::ControlSnapshot freshPages_;  // as the window is built, before any fill
 };
 
 }  // namespace app

@@ -259,6 +259,8 @@ NumberParams EnginesTab::EngineLocation(int engine, std::size_t i) {
           .mask = "#,##0",
           .range = {-32768, 32767},
           .when = [this, engine] { return doc().NumEngines >= engine; },
+          // The file holds all four engines' locations, which the report prints too.
+          .fillHidden = true,
           // FS6 files hold the locations in record 1100 and, in FS98, its copy 1002.
           .record = {{&air::Aircraft::Has1100, "1100"}, {&air::Aircraft::Has1002, "1002"}}};
 }
