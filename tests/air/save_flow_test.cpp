@@ -48,7 +48,7 @@ class SaveFlow : public ::testing::Test {
 
 TEST_F(SaveFlow, SavingUnderANewNameMakesItTheCurrentFile) {
   const fs::path copy = dir_.path() / "Copy.air";
-  session.doc.CraftName += " with a longer name";
+  session.doc.CraftName = session.doc.CraftName.str() + " with a longer name";
   Answer(copy);
   session.SaveAirFile();
   ASSERT_EQ(host.dialogs.size(), 1u);
