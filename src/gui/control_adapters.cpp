@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -103,6 +104,38 @@ QString FromDocumentLines(const std::string& text) {
 }
 std::string ToDocumentLines(const QString& text) {
   return ToAnsi(QString(text).replace('\n', "\r\n"));
+}
+
+// A multi-line box shows its text whole up to this length. A longer one (a description of many
+// megabytes) would take the text widget minutes to lay out and gigabytes to hold: the box then shows
+// its beginning, read-only, and says how long the whole text is. The model keeps the whole text,
+// which the report and the save use.
+constexpr std::size_t kShownWhole = std::size_t{1} << 20;
+constexpr std::size_t kShownBeginning = std::size_t{1} << 16;
+// Wrapping a line takes time that grows with the square of its length: a box whose text has a
+// longer line shows its lines unwrapped.
+constexpr std::size_t kLongestWrappedLine = 16384;
+
+// What a multi-line box shows of `text`, and whether that is all of it.
+QString ShownLines(const std::string& text, bool& whole) {
+  whole = text.size() <= kShownWhole;
+  if (whole) return FromDocumentLines(text);
+  return FromDocumentLines(text.substr(0, kShownBeginning)) +
+         QString(
+             "\n\n[Only the beginning is shown: the whole text is %1 bytes long, too long for this box. "
+             "It is kept whole, and printed and saved whole, but cannot be edited here.]")
+             .arg(QLocale::system().toString(static_cast<qulonglong>(text.size())));
+}
+
+bool HasLineLongerThan(const QString& text, std::size_t longest) {
+  qsizetype start = 0;
+  while (start <= text.size()) {
+    qsizetype end = text.indexOf('\n', start);
+    if (end < 0) end = text.size();
+    if (static_cast<std::size_t>(end - start) > longest) return true;
+    start = end + 1;
+  }
+  return false;
 }
 
 // Long captions wrap, so that a prompt or a note fits the width its panel gives it.
@@ -348,9 +381,16 @@ class TextBoxAdapter : public ControlAdapter {
       line->setAlignment(Alignment(box.alignment));
       if (spans) TipWhenCut(*line);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&w)) {
-      const QString text = FromDocumentLines(box.text());
-      if (plain->toPlainText() != text) plain->setPlainText(text);
-      plain->setReadOnly(readOnly);
+      bool whole = true;
+      const QString text = ShownLines(box.text(), whole);
+      if (plain->toPlainText() != text) {
+        // Emptied first, so that the old text is never laid out again in the new wrap mode.
+        plain->clear();
+        plain->setLineWrapMode(HasLineLongerThan(text, kLongestWrappedLine) ? QPlainTextEdit::NoWrap
+                                                                             : QPlainTextEdit::WidgetWidth);
+        plain->setPlainText(text);
+      }
+      plain->setReadOnly(readOnly || !whole);
     }
   }
 };
