@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 // Std
 #include <algorithm>
 #include <map>
+#include <new>
 
 #include "gui/layout_check.h"
 #include "gui/text_codec.h"
@@ -155,12 +157,27 @@ bool IsClickRelease(const QWidget& w, const QEvent& e) {
   return me.button() == Qt::LeftButton && w.rect().contains(me.position().toPoint());
 }
 
+// An action that runs out of memory (opening, saving or printing a file larger than the machine can
+// hold) is given up: what it was writing goes with it, so every file stays as it was, and a box says
+// so instead of the program ending.
+void EnterUnlessOutOfMemory(RenderContext& r, Control& c, const std::function<void()>& action) {
+  try {
+    r.Enter(c, action);
+  } catch (const std::bad_alloc&) {
+    QMessageBox box(QMessageBox::Critical, "Kelvaro 98 Error",
+                    "There is not enough memory for this: it was given up, and no file was changed.",
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+  }
+}
+
 // Each `signal` of `sender` is a user's action on `c`: `action` (given the signal's arguments) runs
 // the model's entry point.
 template <class Sender, class Signal, class Action>
 void OnUser(RenderContext& r, Control& c, Sender* sender, Signal signal, Action action) {
-  QObject::connect(sender, signal, r.Lifetime(),
-                   [&r, &c, action](const auto&... args) { r.Enter(c, [&] { action(args...); }); });
+  QObject::connect(sender, signal, r.Lifetime(), [&r, &c, action](const auto&... args) {
+    EnterUnlessOutOfMemory(r, c, [&] { action(args...); });
+  });
 }
 
 // The strip of commands across the bottom of a page: the one control in the page's last row, a
@@ -387,7 +404,7 @@ class TextBoxAdapter : public ControlAdapter {
         // Emptied first, so that the old text is never laid out again in the new wrap mode.
         plain->clear();
         plain->setLineWrapMode(HasLineLongerThan(text, kLongestWrappedLine) ? QPlainTextEdit::NoWrap
-                                                                             : QPlainTextEdit::WidgetWidth);
+                                                                            : QPlainTextEdit::WidgetWidth);
         plain->setPlainText(text);
       }
       plain->setReadOnly(readOnly || !whole);

@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <memory>
+#include <new>
 
 namespace gui {
 namespace {
@@ -141,6 +144,27 @@ TEST_F(Renderer, AMultiLineBoxShowsTheBeginningOfATextTooLongForIt) {
   form_.txtNotes.setText("short\r\nlines");
   EXPECT_EQ(notes->toPlainText(), "short\nlines");
   EXPECT_EQ(notes->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+// An action that runs out of memory (opening a file larger than the machine can hold, say) ends in
+// a box, not in the end of the program, and the next action runs as ever.
+TEST_F(Renderer, AnActionOutOfMemoryEndsInABox) {
+  form_.cmdGo.onClick = [this] {
+    if (++form_.goClicks == 1) throw std::bad_alloc();
+  };
+  QString title, text;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      title = box->windowTitle();
+      text = box->text();
+      box->accept();
+    }
+  });
+  QTest::mouseClick(widget<QPushButton>("cmdGo"), Qt::LeftButton);
+  EXPECT_EQ(title, "Kelvaro 98 Error");
+  EXPECT_EQ(text, "There is not enough memory for this: it was given up, and no file was changed.");
+  QTest::mouseClick(widget<QPushButton>("cmdGo"), Qt::LeftButton);
+  EXPECT_EQ(form_.goClicks, 2);
 }
 
 TEST_F(Renderer, TextsAreWindows1252BytesInTheModel) {
