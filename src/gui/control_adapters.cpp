@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -274,7 +275,10 @@ class PageAdapter : public ContainerAdapter {
   // A form in a window of its own has its caption as the window's title.
   void SyncKind(RenderContext& r, Control& c, QWidget& w, QPalette& palette) const override {
     ContainerAdapter::SyncKind(r, c, w, palette);
-    if (c.parent() == nullptr && w.isWindow()) w.setWindowTitle(FromMessage(c.caption()));
+    // (It may scroll inside its dialog.)
+    QWidget* window = w.window();
+    if (c.parent() == nullptr && (&w == window || qobject_cast<QDialog*>(window) != nullptr))
+      window->setWindowTitle(FromMessage(c.caption()));
   }
 };
 
