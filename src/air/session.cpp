@@ -9,6 +9,7 @@
 #include "air/fs6_stream.h"
 #include "air/layout_io.h"
 #include "air/messages.h"
+#include "air/panel_index.h"
 #include "air/wexo_file.h"
 
 namespace air {
@@ -53,11 +54,30 @@ bool AirSession::ChooseAndOpenFile(const std::string& path) {
 }
 
 void AirSession::TakeFile(const ChosenFile& file) {
+  KeepOpenFile();
   state.AirFilePath = file.path;
   state.AirFileTitle = file.title;
   state.FileLoaded = true;
   doc.AirFileLength = Saturate<int32_t>(static_cast<int64_t>(file_.size()));
   ReadContainerCounts(file_, doc);
+}
+
+void AirSession::KeepOpenFile() {
+  // The steps, run one by one, may take several files before one is accepted or refused: the file open
+  // before the first of them is the one to give back.
+  if (kept_ == nullptr)
+    kept_ = std::make_unique<OpenFile>(
+        OpenFile{std::move(doc), state.AirFilePath, state.AirFileTitle, state.FileLoaded});
+  doc = Aircraft{};
+}
+
+void AirSession::GiveBackOpenFile() {
+  if (kept_ == nullptr) return;
+  doc = std::move(kept_->doc);
+  state.AirFilePath = std::move(kept_->path);
+  state.AirFileTitle = std::move(kept_->title);
+  state.FileLoaded = kept_->loaded;
+  kept_.reset();
 }
 
 int AirSession::DetectVersion() const {
@@ -88,7 +108,7 @@ int AirSession::ReadContainerHeader() {
 
 OpenResult AirSession::Refuse(const std::string& text) {
   file_.clear();
-  state.FileLoaded = false;
+  GiveBackOpenFile();
   state.MessageText = text;
   ShowErrorReport(host_, state.MessageText);
   return {OpenOutcome::kRefused, text};
@@ -148,10 +168,13 @@ OpenResult AirSession::ReadTakenFile() {
   } else if (doc.Version != kVersionFs98) {
     if (doc.PnlCode < 48 || doc.PnlCode > 72) return Refuse(panelText(doc.PnlCode));
   }
-  FillTab(0);
+  // The Description fill derives the panel index too; the check needs it before any page shows the file.
+  if (doc.Version != kVersionWexo) doc.PnlIndex = DerivePanelIndex(doc);
   if (doc.Version < kVersionFs98 && (doc.PnlIndex < 0 || doc.PnlIndex > 11))
     return Refuse(panelText(doc.PnlCode));
-  for (int tab = 1; tab <= 5; ++tab) FillTab(tab);
+  kept_.reset();
+  if (frontend_ != nullptr) frontend_->ResetPages();
+  for (int tab = 0; tab <= 5; ++tab) FillTab(tab);
   SetCaption(kCaptionPrefix + UpperCase(state.AirFileTitle));
   state.EditingEnabled = true;
   return {OpenOutcome::kOpened, ""};
@@ -204,6 +227,12 @@ std::vector<uint8_t> AirSession::WriteDocument(const std::string& saveTitle) {
 
 bool AirSession::WriteAirFile(const std::string& path, const std::string& saveTitle, std::string& reason,
                               Overwrite overwrite) {
+  uint64_t written = 0;
+  return WriteToPath(path, saveTitle, reason, overwrite, written);
+}
+
+bool AirSession::WriteToPath(const std::string& path, const std::string& saveTitle, std::string& reason,
+                             Overwrite overwrite, uint64_t& written) {
   // The name the FS5 writer gives the file stays only with a file that is written.
   const FixedText<26> name = doc.AIRfileName;
   FileImage image;
@@ -211,6 +240,7 @@ bool AirSession::WriteAirFile(const std::string& path, const std::string& saveTi
     doc.AIRfileName = name;
     return false;
   }
+  written = image.size();
   if (doc.Version < kVersionWexo && frontend_ != nullptr) frontend_->ShowAirFileName();
   return true;
 }
@@ -226,18 +256,19 @@ bool AirSession::ChooseAndWriteAirFile() {
   state.SaveTitle = chosen->title;
   state.SavePath = chosen->path;
   std::string reason;
-  if (!WriteAirFile(state.SavePath, state.SaveTitle, reason,
-                    exists ? Overwrite::kReplace : Overwrite::kRefuse)) {
+  uint64_t written = 0;
+  if (!WriteToPath(state.SavePath, state.SaveTitle, reason, exists ? Overwrite::kReplace : Overwrite::kRefuse,
+                   written)) {
     state.MessageText = "The .AIR file could not be written to " + state.SavePath + ": " + reason + ".";
     ShowErrorReport(host_, state.MessageText);
     return false;
   }
+  doc.AirFileLength = Saturate<int32_t>(static_cast<int64_t>(written));
   return true;
 }
 
 void AirSession::SaveAirFile() {
   if (!state.FileLoaded) {
-    // After a refused file the document is a mix of two files; writing it would corrupt the output.
     state.MessageText = "No .AIR file is open.  Changes not saved !";
     ShowWarning(host_, state.MessageText);
     return;
@@ -252,7 +283,7 @@ void AirSession::SaveAirFile() {
   SetCaption(kCaptionPrefix + state.AirFileTitle);
   state.MessageText = "Modified .AIR file saved as " + state.AirFileTitle + " !!";
   ShowStatus(host_, state.MessageText);
-  if (frontend_ != nullptr) frontend_->ShowAirFilePath(state.AirFilePath);
+  if (frontend_ != nullptr) frontend_->ShowSavedFile();
 }
 
 }  // namespace air

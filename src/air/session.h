@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ struct ProgramState {
   std::string AirFileTitle;
   bool EditingEnabled = false;
   bool UseCommandLine = false;
+  // A file is open: the last open was accepted, or a later one refused left it open.
   bool FileLoaded = false;
   std::string SavePath;
   std::string SaveTitle;
@@ -32,8 +34,11 @@ class FlowFrontend {
   // tab 0 Description .. 5 Reference; `srcFormat` is the version code.
   virtual void FillTab(int tab, int srcFormat) = 0;
   virtual void SetCaption(const std::string& caption) = 0;
-  // After a save: the Description tab's file-name box shows the new path.
-  virtual void ShowAirFilePath(const std::string& /*path*/) {}
+  // An accepted file is about to fill the tabs: every page as a freshly built window shows it, so that
+  // nothing of the previous file stays where the new one's fills set nothing.
+  virtual void ResetPages() {}
+  // After a save: the Description tab's file-name and size boxes show the saved file.
+  virtual void ShowSavedFile() {}
   // After an FS5 save: the Reference tab's air-file-name box shows the new `AIRfileName`.
   virtual void ShowAirFileName() {}
 };
@@ -61,6 +66,8 @@ class AirSession {
   void SetFrontend(FlowFrontend* frontend) { frontend_ = frontend; }
 
   // The open flow: dialog or command-line path, detection, header, reader, panel checks, tab fills.
+  // The file is read into a fresh document; only an accepted file replaces the open one, which a
+  // refused file leaves as it was, with its name and its unsaved edits.
   OpenResult OpenAirFile();
   // The same flow for a file that is already in memory, as if `file` had been chosen and read.
   OpenResult OpenAirImage(std::vector<uint8_t> bytes, const ChosenFile& file);
@@ -84,19 +91,35 @@ class AirSession {
                     Overwrite overwrite = Overwrite::kReplace);
 
  private:
+  // The open file while another one is being read: given back when that one is refused.
+  struct OpenFile {
+    Aircraft doc;
+    std::string path;
+    std::string title;
+    bool loaded = false;
+  };
+
+  // WriteAirFile, giving the length of the file written.
+  bool WriteToPath(const std::string& path, const std::string& saveTitle, std::string& reason,
+                   Overwrite overwrite, uint64_t& written);
   bool MakeImage(const std::string& saveTitle, FileImage& image, std::string& problem);
   void TakeFile(const ChosenFile& file);
   OpenResult ReadTakenFile();
+  // The open file aside, and a fresh document to read into.
+  void KeepOpenFile();
+  // The open file back, after the file taken instead was refused.
+  void GiveBackOpenFile();
   OpenResult Refuse(const std::string& text);
   void SetCaption(const std::string& caption);
   void FillTab(int tab);
 
   Host& host_;
   FlowFrontend* frontend_ = nullptr;
-  std::vector<uint8_t> file_;    // the open file, from ChooseAndOpenFile until the reader has finished
-  std::string openFailure_;      // why the chosen file could not be read
-  std::string openFailurePath_;  // and which file it was
-  int64_t readOffset_ = 0;       // where the container-header reader stopped
+  std::vector<uint8_t> file_;       // the open file, from ChooseAndOpenFile until the reader has finished
+  std::string openFailure_;         // why the chosen file could not be read
+  std::string openFailurePath_;     // and which file it was
+  int64_t readOffset_ = 0;          // where the container-header reader stopped
+  std::unique_ptr<OpenFile> kept_;  // from taking a file until it is accepted or refused
 };
 
 // The file name after the last folder separator of a path.

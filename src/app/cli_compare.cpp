@@ -12,44 +12,47 @@ namespace {
 
 constexpr int kTrouble = 2;
 
-// The field lines of the report of `path`, as the Print button would make it; none, with the
-// refusal line on `err`, when it cannot be made.
-std::optional<std::vector<report::ReportLine>> ReportLines(const std::string& path, const Locale& locale,
-                                                           std::ostream& err) {
-  const auto file = OpenOrSay(path, locale, err);
-  if (!file) return std::nullopt;
-  std::string bytes, problem;
-  std::vector<report::Field> fields;
-  // Print's own steps (the record 1100 window refreshed, every box found); then the same boxes again
-  // for the lines one by one.
-  if (!file->form.MakeReport(bytes, problem) ||
-      !report::Report(file->form.doc(), file->form.state(), file->form.registry(), file->host)
-           .Write(bytes, &fields)) {
-    err << Shown(path) << ": " << problem << '\n';
-    return std::nullopt;
+// The field lines of the report of the file `file` opened, as the Print button would make it; false,
+// with the refusal line on `err`, when it cannot be made.
+bool ReportFields(OpenedFile& file, const std::string& path, report::FieldLines& fields, std::ostream& err) {
+  if (!file.opened()) {
+    err << Shown(path) << ": " << file.verdict() << '\n';
+    return false;
   }
-  std::vector<report::ReportLine> lines;
-  lines.reserve(fields.size());
-  for (const report::Field& f : fields) lines.push_back({f.code, f.label, std::string(f.value)});
-  return lines;
+  std::string problem;
+  // Print's own steps (the record 1100 window refreshed, every box found), keeping the lines alone.
+  report::NoOutput nowhere;
+  if (!file.form.MakeReport(nowhere, problem, &fields)) {
+    err << Shown(path) << ": " << problem << '\n';
+    return false;
+  }
+  return true;
 }
 
-std::vector<report::Field> AsFields(const std::vector<report::ReportLine>& lines) {
-  std::vector<report::Field> fields;
-  fields.reserve(lines.size());
-  for (const report::ReportLine& l : lines) fields.push_back({l.code, l.label, l.value});
-  return fields;
+// The field lines of `path`'s report, held apart from the file, which is closed again; none, with
+// the refusal line on `err`, when the report cannot be made.
+std::optional<std::vector<report::ReportLine>> ReportLines(const std::string& path, const Locale& locale,
+                                                           std::ostream& err) {
+  const auto file = std::make_unique<OpenedFile>(path, locale);
+  report::FieldLines fields;
+  if (!ReportFields(*file, path, fields, err)) return std::nullopt;
+  std::vector<report::ReportLine> lines;
+  lines.reserve(fields.lines.size());
+  for (const report::Field& f : fields.lines) lines.push_back({f.code, f.label, std::string(f.value)});
+  return lines;
 }
 
 }  // namespace
 
 int DiffCommand(const Arguments& a, const CommandContext& c) {
   if (a.operands.size() != 2) return Usage(c.err, "--diff needs A and B");
-  const auto linesA = ReportLines(a.operands[0], c.locale, c.err);
-  const auto linesB = ReportLines(a.operands[1], c.locale, c.err);
-  if (!linesA || !linesB) return kTrouble;
-  const std::vector<report::Field> fieldsA = AsFields(*linesA), fieldsB = AsFields(*linesB);
-  const std::vector<report::Difference> differences = report::Compare(fieldsA, fieldsB);
+  // Both files stay open: the lines view their long texts rather than copy them.
+  const auto fileA = std::make_unique<OpenedFile>(a.operands[0], c.locale);
+  const auto fileB = std::make_unique<OpenedFile>(a.operands[1], c.locale);
+  report::FieldLines fieldsA, fieldsB;
+  const bool readA = ReportFields(*fileA, a.operands[0], fieldsA, c.err);
+  if (!ReportFields(*fileB, a.operands[1], fieldsB, c.err) || !readA) return kTrouble;
+  const std::vector<report::Difference> differences = report::Compare(fieldsA.lines, fieldsB.lines);
   if (a.has("--json"))
     report::WriteDifferencesJson(differences, c.out);
   else

@@ -57,19 +57,23 @@ int WriteReport(const std::string& in, const std::string& outPath, bool force, c
     err << Shown(outPath) << ": is the aircraft file itself; the report is not written over it\n";
     return 1;
   }
-  std::string bytes, problem;
-  if (!file->form.MakeReport(bytes, problem)) {
-    err << Shown(in) << ": " << problem << '\n';
-    return 1;
-  }
+  // The report goes out as it is made, never held whole.
+  std::string problem, reason;
+  const auto make = [&](report::ReportOutput& to) { return file->form.MakeReport(to, problem); };
   if (toStdout) {
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return 0;
+    report::StreamOutput to(out);
+    if (!make(to)) {
+      err << Shown(in) << ": " << problem << '\n';
+      return 1;
+    }
+    return 0;  // a standard output that was lost is said once, when the command ends
   }
-  std::string reason;
-  const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  if (!air::ReplaceFile(outPath, data, reason, force ? air::Overwrite::kReplace : air::Overwrite::kRefuse)) {
-    err << Shown(outPath) << ": cannot write: " << reason << '\n';
+  if (!report::SaveReport(outPath, force ? air::Overwrite::kReplace : air::Overwrite::kRefuse, make,
+                          reason)) {
+    if (reason.empty())
+      err << Shown(in) << ": " << problem << '\n';
+    else
+      err << Shown(outPath) << ": cannot write: " << reason << '\n';
     return 1;
   }
   return 0;

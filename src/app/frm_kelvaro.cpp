@@ -1,5 +1,7 @@
 #include "app/frm_kelvaro.h"
 
+#include <set>
+
 #include "air/messages.h"
 
 namespace app {
@@ -39,6 +41,23 @@ frmKelvaro::frmKelvaro(air::Host& host)
   BuildRecalc();
   // Last, so that each trigger runs after the control's own action on the same event.
   unwiredHelp_ = WireHelpTriggers(registry_, session_.doc, session_.state, host);
+  freshPages_ = editor::ControlSnapshot(PageControls());
+}
+
+std::vector<Control*> frmKelvaro::PageControls() {
+  std::vector<Control*> all;
+  std::set<const Control*> seen;
+  const auto walk = [&](const auto& self, Control& c) -> void {
+    if (!seen.insert(&c).second) return;
+    all.push_back(&c);
+    for (Control* child : c.children()) self(self, *child);
+  };
+  for (int i = 0; i < editor::Tabs::kPageCount; ++i) walk(walk, tabs_.page(i));
+  walk(walk, calc_.form());
+  walk(walk, recalc_.form());
+  for (const auto& [name, c] : registry_.all())
+    if (c != &SSTab1 && c->parent() != &form_) walk(walk, *c);
+  return all;
 }
 
 void frmKelvaro::BuildGroups() {
@@ -295,8 +314,16 @@ void frmKelvaro::SetCaption(const std::string& caption) {
   form_.setCaption(caption);
 }
 
-void frmKelvaro::ShowAirFilePath(const std::string& path) {
-  tabs_.ShowAirFilePath(path);
+void frmKelvaro::ResetPages() {
+  freshPages_.restore();
+  // The hidden record 1100 window is made again, from the new file, by its next use.
+  calc_.Unload();
+  // What the user chose stays: the groups shown or hidden, and the page in front (the tab control's).
+  groups_.Reapply();
+}
+
+void frmKelvaro::ShowSavedFile() {
+  tabs_.ShowSavedFile();
 }
 
 void frmKelvaro::ShowAirFileName() {

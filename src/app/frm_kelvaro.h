@@ -71,6 +71,9 @@ class frmKelvaro : public air::FlowFrontend {
   // The report exactly as Print writes it, in `bytes`; false, and in `problem` why, when it cannot
   // be made.
   bool MakeReport(std::string& bytes, std::string& problem) { return print_.MakeReport(bytes, problem); }
+  bool MakeReport(report::ReportOutput& out, std::string& problem, report::FieldLines* fields = nullptr) {
+    return print_.MakeReport(out, problem, fields);
+  }
   const report::ReportState& reportState() const { return print_.state; }
   void ShowGroup(PanelGroup group);
   void HideGroup(PanelGroup group);
@@ -103,7 +106,8 @@ class frmKelvaro : public air::FlowFrontend {
   // The flows' calls up into the window.
   void FillTab(int tab, int srcFormat) override;
   void SetCaption(const std::string& caption) override;
-  void ShowAirFilePath(const std::string& path) override;
+  void ResetPages() override;
+  void ShowSavedFile() override;
   void ShowAirFileName() override;
 
   static constexpr const char* kStartCaption = "Kelvaro98 - The Kelvaro for FS98";
@@ -151,6 +155,8 @@ class frmKelvaro : public air::FlowFrontend {
   void ShowRecalc();
   void CloseRecalc();
   editor::Control* Find(const std::string& name) const;
+  // Every control of the pages and the secondary windows: all but the title screen and the tab control.
+  std::vector<editor::Control*> PageControls();
 
   air::AirSession session_;
   editor::Tabs tabs_;
@@ -163,6 +169,7 @@ class frmKelvaro : public air::FlowFrontend {
   bool exitRequested_ = false;
   std::vector<std::string> unwiredHelp_;
   report::PrintCommand print_{session_, registry_, [this] { LoadCalcHidden(); }};
+  editor::ControlSnapshot freshPages_;  // as the window is built, before any fill
 };
 
 }  // namespace app

@@ -71,6 +71,7 @@ void PanelGroups::Build(PanelGroup id, editor::Button& show, editor::Button& hid
 void PanelGroups::Show(PanelGroup id) {
   Group& g = group(id);
   for (const editor::GroupPanel& p : g.panels) p.panel->setVisible(p.versions.has(version_));
+  g.shown = true;
   g.show->setVisible(false);
   g.hide->setVisible(true);
 }
@@ -78,6 +79,7 @@ void PanelGroups::Show(PanelGroup id) {
 void PanelGroups::Hide(PanelGroup id) {
   Group& g = group(id);
   for (const editor::GroupPanel& p : g.panels) p.panel->setVisible(false);
+  g.shown = false;
   g.show->setVisible(true);
   g.hide->setVisible(false);
 }
@@ -86,10 +88,26 @@ void PanelGroups::SetReachable(PanelGroup id, bool reachable) {
   Group& g = group(id);
   g.reachable = reachable;
   if (!reachable) {
+    g.shown = false;
     g.show->setVisible(false);
     g.hide->setVisible(false);
   }
   RefreshPrompts(g);
+}
+
+void PanelGroups::Reapply() {
+  for (PanelGroup id : kPanelGroups) {
+    Group& g = group(id);
+    if (g.shown)
+      Show(id);
+    else
+      Hide(id);
+    if (!g.reachable) {
+      g.show->setVisible(false);
+      g.hide->setVisible(false);
+    }
+    RefreshPrompts(g);
+  }
 }
 
 void PanelGroups::RefreshPrompts(Group& g) {

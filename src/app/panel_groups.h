@@ -39,8 +39,11 @@ class PanelGroups : private editor::ControlObserver {
   void Show(PanelGroup id);
   void Hide(PanelGroup id);
   // Takes the group's prompt and both buttons out of reach, or brings the prompt back (the buttons
-  // follow with the next click on it).
+  // follow with the next click on it). Out of reach, the group is hidden.
   void SetReachable(PanelGroup id, bool reachable);
+  // Every group shown or hidden again as it was, for the open version: after the pages were set back
+  // as a fresh window shows them.
+  void Reapply();
 
  private:
   struct Prompt {
@@ -53,6 +56,7 @@ class PanelGroups : private editor::ControlObserver {
     editor::Button* hide = nullptr;
     std::vector<editor::GroupPanel> panels;
     std::vector<std::unique_ptr<Prompt>> prompts;
+    bool shown = false;
     bool reachable = true;
   };
 

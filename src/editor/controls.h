@@ -46,6 +46,28 @@ struct Cell {
 
 class Control;
 
+// Everything about a control that code may set while the program runs, for every kind (what a kind
+// does not have stays at its default): what a freshly built window shows, and what two windows are
+// compared by.
+struct ControlProperties {
+  bool visible = true;
+  bool enabled = true;
+  bool locked = false;
+  std::string caption;
+  std::string toolTip;
+  Rgb foreColor = colors::kWindowText;
+  Rgb backColor = colors::kWindow;
+  std::string text;                // text boxes, and lists with a text part
+  int value = 0;                   // a check box's state, an option's choice, a list's row
+  std::vector<std::string> items;  // lists
+  bool readOnly = false;
+  Align alignment = Align::kLeft;
+  bool bold = false;
+  int maxLength = 0;
+  bool multiLine = false;
+  bool operator==(const ControlProperties&) const = default;
+};
+
 class ControlObserver {
  public:
   virtual ~ControlObserver() = default;
@@ -114,7 +136,45 @@ class Control {
   void addObserver(ControlObserver* o) { observers_.push_back(o); }
   void removeObserver(ControlObserver* o) { std::erase(observers_, o); }
 
+  ControlProperties properties() const {
+    ControlProperties p;
+    p.visible = visible_;
+    p.enabled = enabled_;
+    p.locked = locked_;
+    p.caption = caption_;
+    p.toolTip = toolTip_;
+    p.foreColor = foreColor_;
+    p.backColor = backColor_;
+    addOwnProperties(p);
+    return p;
+  }
+  // Every property back to `p` at once, as code that sets no event off: the observers hear of a
+  // change once, and no rule runs.
+  void restore(const ControlProperties& p) {
+    bool changed = replace(visible_, p.visible);
+    changed = replace(enabled_, p.enabled) || changed;
+    changed = replace(locked_, p.locked) || changed;
+    changed = replace(caption_, p.caption) || changed;
+    changed = replace(toolTip_, p.toolTip) || changed;
+    changed = replace(foreColor_, p.foreColor) || changed;
+    changed = replace(backColor_, p.backColor) || changed;
+    changed = restoreOwnProperties(p) || changed;
+    restored();
+    if (changed) notify();
+  }
+
  protected:
+  // The properties of the control's kind.
+  virtual void addOwnProperties(ControlProperties& /*p*/) const {}
+  virtual bool restoreOwnProperties(const ControlProperties& /*p*/) { return false; }
+  // After a restore: what the control keeps beside its properties follows them.
+  virtual void restored() {}
+  template <class T>
+  static bool replace(T& member, const T& value) {
+    if (member == value) return false;
+    member = value;
+    return true;
+  }
   // The change an input that fits stands for: a click, unless the kind says otherwise.
   virtual std::string take(const std::string& /*value*/) {
     click();
@@ -177,6 +237,16 @@ class Label : public Control {
     if (!onClick) return name() + " is a label and takes no input";
     return ClickProblem(name(), value);
   }
+
+ protected:
+  void addOwnProperties(ControlProperties& p) const override {
+    p.alignment = alignment;
+    p.bold = bold;
+  }
+  bool restoreOwnProperties(const ControlProperties& p) override {
+    const bool changed = replace(alignment, p.alignment);
+    return replace(bold, p.bold) || changed;
+  }
 };
 
 class Button : public Control {
@@ -225,6 +295,20 @@ class TextBox : public Control {
     setText(value);
     return {};
   }
+  void addOwnProperties(ControlProperties& p) const override {
+    p.text = text_;
+    p.readOnly = readOnly;
+    p.alignment = alignment;
+    p.maxLength = maxLength;
+    p.multiLine = multiLine;
+  }
+  bool restoreOwnProperties(const ControlProperties& p) override {
+    bool changed = replace(text_, p.text);
+    changed = replace(readOnly, p.readOnly) || changed;
+    changed = replace(alignment, p.alignment) || changed;
+    changed = replace(maxLength, p.maxLength) || changed;
+    return replace(multiLine, p.multiLine) || changed;
+  }
 
  private:
   std::string text_;
@@ -253,6 +337,8 @@ class CheckBox : public Control {
     setValue(value[0] - '0');
     return {};
   }
+  void addOwnProperties(ControlProperties& p) const override { p.value = value_; }
+  bool restoreOwnProperties(const ControlProperties& p) override { return replace(value_, p.value); }
 
  private:
   int value_ = kUnchecked;
@@ -278,6 +364,8 @@ class OptionButton : public Control {
     setValue(true);
     return {};
   }
+  void addOwnProperties(ControlProperties& p) const override { p.value = value_ ? 1 : 0; }
+  bool restoreOwnProperties(const ControlProperties& p) override { return replace(value_, p.value != 0); }
 
  private:
   void clearSilently() { assign(value_, false); }
@@ -321,6 +409,16 @@ class ComboBox : public Control {
   }
 
  protected:
+  void addOwnProperties(ControlProperties& p) const override {
+    p.text = text_;
+    p.value = listIndex_;
+    p.items = items_;
+  }
+  bool restoreOwnProperties(const ControlProperties& p) override {
+    bool changed = replace(items_, p.items);
+    changed = replace(listIndex_, p.value) || changed;
+    return replace(text_, p.text) || changed;
+  }
   std::string take(const std::string& value) override {
     const int row = RowOf(value);
     if (row >= static_cast<int>(items_.size()))
@@ -386,6 +484,21 @@ class ControlRegistry {
  private:
   std::map<std::string, Control*> byName_;
   std::vector<std::string> clashes_;
+};
+
+// The properties of a set of controls at one moment, to give them all back at once.
+class ControlSnapshot {
+ public:
+  ControlSnapshot() = default;
+  explicit ControlSnapshot(const std::vector<Control*>& controls) {
+    for (Control* c : controls) saved_.emplace_back(c, c->properties());
+  }
+  void restore() const {
+    for (const auto& [control, properties] : saved_) control->restore(properties);
+  }
+
+ private:
+  std::vector<std::pair<Control*, ControlProperties>> saved_;
 };
 
 // "txtPilotLoc" and 2 give "txtPilotLoc(2)".

@@ -156,6 +156,8 @@ class FieldRow {
   void wantEnabled(Control& control, bool wanted);
   // After a fill: `when`, where the row has one, is what the rules want now.
   void fillEnabled(Control& control, const std::function<bool()>& when);
+  // After the control's properties were given back: the rules want what it shows.
+  void followRestored(const Control& control) { wanted_ = control.enabled(); }
   void setRecord(InRecord record) { record_ = std::move(record); }
 
   TabPage& page_;
@@ -231,6 +233,7 @@ class NumberField : public TextBox, public FieldRow {
   void setEnabled(bool v) override { wantEnabled(*this, v); }
 
  private:
+  void restored() override { followRestored(*this); }
   // The form for the open version.
   const OtherForm& form() const;
   Numeric rule() const;
@@ -271,6 +274,7 @@ class TextField : public TextBox, public FieldRow {
   void setEnabled(bool v) override { wantEnabled(*this, v); }
 
  private:
+  void restored() override { followRestored(*this); }
   TextParams params_;
   Label* caption_ = nullptr;
   Label* unit_ = nullptr;
@@ -304,6 +308,7 @@ class CheckField : public CheckBox, public FieldRow {
   void setEnabled(bool v) override { wantEnabled(*this, v); }
 
  private:
+  void restored() override { followRestored(*this); }
   CheckParams params_;
 };
 
@@ -334,6 +339,7 @@ class OptionField : public OptionButton, public FieldRow {
   void setEnabled(bool v) override { wantEnabled(*this, v); }
 
  private:
+  void restored() override { followRestored(*this); }
   OptionParams params_;
 };
 

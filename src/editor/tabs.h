@@ -35,8 +35,11 @@ class Tabs : private TabCalls {
   // FillTab0 .. FillTab5; `srcFormat` is the version code.
   void FillTab(Tab tab, int srcFormat);
   void FillTab(int tab, int srcFormat) { FillTab(static_cast<Tab>(tab), srcFormat); }
-  // After a save: the file-name box shows the new path.
-  void ShowAirFilePath(const std::string& path) { description_.txtFileName.setText(path); }
+  // After a save: the file-name and size boxes show the saved file.
+  void ShowSavedFile() {
+    description_.txtFileName.fill();
+    description_.txtFileLen.fill();
+  }
   // After an FS5 save: the Reference page shows the new `AIRfileName`.
   void ShowAirFileName() { reference_.ShowAirFileName(); }
 

@@ -48,6 +48,7 @@ class SaveFlow : public ::testing::Test {
 
 TEST_F(SaveFlow, SavingUnderANewNameMakesItTheCurrentFile) {
   const fs::path copy = dir_.path() / "Copy.air";
+  session.doc.CraftName = session.doc.CraftName.str() + " with a longer name";
   Answer(copy);
   session.SaveAirFile();
   ASSERT_EQ(host.dialogs.size(), 1u);
@@ -61,6 +62,9 @@ TEST_F(SaveFlow, SavingUnderANewNameMakesItTheCurrentFile) {
   EXPECT_EQ(session.state.AirFilePath, copy.string());
   EXPECT_EQ(session.state.AirFileTitle, "Copy.air");
   EXPECT_EQ(frontend.shownPath, copy.string());
+  // The size box shows the saved file's length.
+  EXPECT_NE(fs::file_size(copy), fs::file_size(source_));
+  EXPECT_EQ(session.doc.AirFileLength, static_cast<int32_t>(fs::file_size(copy)));
   ASSERT_EQ(host.shown.size(), 1u);
   EXPECT_EQ(host.shown[0].title, "Kelvaro Status");
   EXPECT_EQ(host.shown[0].style, 64);
@@ -147,16 +151,32 @@ TEST_F(SaveFlow, ALinkIsAskedAboutAndWhereItPointsIsWritten) {
   }
 }
 
-TEST_F(SaveFlow, NothingIsWrittenAfterARefusedFile) {
+TEST_F(SaveFlow, ARefusedFileLeavesTheOpenOneToSaveAndWithoutOneNothingIsWritten) {
   const fs::path bad = dir_.path() / "bad.air";
   std::ofstream(bad) << "not an aircraft";
-  session.state.CommandLine = bad.string();
-  session.state.UseCommandLine = true;
+  session.doc.CraftName = "Edited";
+  Aircraft edited = session.doc;
+  host.openAnswers.push_back(ChosenFile{bad.string(), "bad.air"});
   ASSERT_EQ(session.OpenAirFile().outcome, OpenOutcome::kRefused);
-  host.shown.clear();
-  Answer(dir_.path() / "out.air");
+  EXPECT_TRUE(session.state.FileLoaded);
+  EXPECT_EQ(session.state.AirFilePath, source_.string());
+  EXPECT_EQ(session.state.AirFileTitle, "cessna.air");
+  EXPECT_EQ(session.doc.AirFileLength, edited.AirFileLength);
+  const fs::path out = dir_.path() / "out.air";
+  Answer(out);
   session.SaveAirFile();
-  EXPECT_FALSE(fs::exists(dir_.path() / "out.air"));
+  const std::vector<uint8_t> expected = WriteFs6Records(edited);
+  EXPECT_EQ(Contents(out), std::string(expected.begin(), expected.end()));
+
+  AirSession none(host);
+  none.state.CommandLine = bad.string();
+  none.state.UseCommandLine = true;
+  ASSERT_EQ(none.OpenAirFile().outcome, OpenOutcome::kRefused);
+  EXPECT_FALSE(none.state.FileLoaded);
+  host.shown.clear();
+  Answer(dir_.path() / "none.air");
+  none.SaveAirFile();
+  EXPECT_FALSE(fs::exists(dir_.path() / "none.air"));
   ASSERT_EQ(host.shown.size(), 1u);
   EXPECT_EQ(host.shown[0].title, "Kelvaro: Kelvaro Warning");
 }

@@ -7,6 +7,7 @@
 #include <memory>
 #include <set>
 
+#include "air/container_header.h"
 #include "air/session.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
@@ -101,30 +102,42 @@ TEST(WexoRead, TailIsReadOnlyWhenTheTemplateFlagIsZero) {
   EXPECT_TRUE(o->doc().WexoTail.empty());
 }
 
-TEST(WexoRead, RefusalsKeepWhatWasReadBeforeThem) {
-  auto marker = Open(WexoFile().marker(254).description("kept out"));
-  EXPECT_EQ(marker->result.message,
-            "Record Error #9001. There was a problem reading the AIR file you selected.");
-  EXPECT_EQ(marker->doc().Fs5DescriptionLen, 254);
-  EXPECT_EQ(marker->doc().Fs5Description.str(), std::string(255, ' '));
+// The reader stops at the first fault, with what it read before it in the document it was given (the
+// open flow then gives the open file back).
+TEST(WexoRead, RefusalsStopWhereTheFaultIs) {
+  const auto read = [](const WexoFile& f, Aircraft& a) {
+    const Bytes bytes = f.bytes();
+    int64_t offset = 0;
+    a.Version = kVersionWexo;
+    a.AirFileLength = static_cast<int32_t>(bytes.size());
+    ReadContainerCounts(bytes, a);
+    EXPECT_EQ(ReadContainerHeader(bytes, a, offset), 0);
+    return ReadWexoFile(bytes, offset, a);
+  };
+  Aircraft marker;
+  EXPECT_EQ(read(WexoFile().marker(254).description("kept out"), marker), 9001);
+  EXPECT_EQ(marker.Fs5DescriptionLen, 254);
+  EXPECT_EQ(marker.Fs5Description.str(), std::string(255, ' '));
 
   for (int16_t flag : {1, -2, 255}) {
-    auto tpl = Open(WexoFile().tplFlag(flag).description("read first").word(32, 1));
-    EXPECT_EQ(tpl->result.message,
-              "Record Error #9002. There was a problem reading the AIR file you selected.");
-    EXPECT_EQ(tpl->doc().Fs5Description.str().substr(0, 10), "read first");
-    EXPECT_EQ(tpl->doc().GearType, 0);  // the template was not reached
+    Aircraft tpl;
+    EXPECT_EQ(read(WexoFile().tplFlag(flag).description("read first").word(32, 1), tpl), 9002);
+    EXPECT_EQ(tpl.Fs5Description.str().substr(0, 10), "read first");
+    EXPECT_EQ(tpl.GearType, 0);  // the template was not reached
   }
 
-  auto extra = Open(WexoFile().extra({1, 2}, 5, 1).word(32, 2).word(40, 4));
-  EXPECT_EQ(extra->result.message,
+  Aircraft extra;
+  EXPECT_EQ(read(WexoFile().extra({1, 2}, 5, 1).word(32, 2).word(40, 4), extra), 9003);
+  EXPECT_EQ(extra.GearType, 512);
+  EXPECT_EQ(extra.PnlIndex, 4);
+  EXPECT_EQ(extra.WexoExtraLen, 4);
+  EXPECT_EQ(extra.WexoExtraFlag, 1);
+
+  auto opened = Open(WexoFile().extra({1, 2}, 5, 1).word(32, 2).word(40, 4));
+  EXPECT_EQ(opened->result.message,
             "Record Error #9003. There was a problem reading the AIR file you selected.");
-  EXPECT_EQ(extra->doc().GearType, 512);
-  EXPECT_EQ(extra->doc().PnlIndex, 4);
-  EXPECT_EQ(extra->doc().WexoExtraLen, 4);
-  EXPECT_EQ(extra->doc().WexoExtraFlag, 1);
-  EXPECT_EQ(extra->host.shown.size(), 1u);
-  EXPECT_FALSE(extra->session.state.FileLoaded);
+  EXPECT_EQ(opened->host.shown.size(), 1u);
+  EXPECT_FALSE(opened->session.state.FileLoaded);
 }
 
 TEST(WexoRead, PanelIndexMustLieInZeroToNine) {

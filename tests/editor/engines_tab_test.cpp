@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,33 @@ TEST_F(EnginesTabTest, TheEngineKindComesFromTheTypeOrFromTheRecordsPresent) {
   }
 }
 
+TEST_F(EnginesTabTest, EveryEnginesLocationsAreFilledAndOnlyTheFittedEnginesShown) {
+  doc.Eng1Loc = {1, -2, 3};
+  doc.Eng2Loc = {40, 50, 60};
+  doc.Eng3Loc = {-700, 800, 900};
+  doc.Eng4Loc = {1000, 2000, -3000};
+  doc.Has1100 = true;
+  const std::array<ControlGroup<NumberField, 3>*, 4> boxes = {&e.txtEng1Loc, &e.txtEng2Loc, &e.txtEng3Loc,
+                                                              &e.txtEng4Loc};
+  const std::array<std::array<const char*, 3>, 4> shown = {
+      {{"1", "-2", "3"}, {"40", "50", "60"}, {"-700", "800", "900"}, {"1,000", "2,000", "-3,000"}}};
+  for (const auto& [version, kind] : {std::pair{kVersionFs51, Engine::kProp},
+                                      {kVersionWexo, Engine::kJet},
+                                      {kVersionFs98, Engine::kJet},
+                                      {kVersionFs95, Engine::kProp}}) {
+    for (int16_t engines : {1, 3, 0}) {
+      SCOPED_TRACE(std::to_string(version) + ", " + std::to_string(engines) + " engines");
+      doc.NumEngines = engines;
+      Open(version, kind);
+      for (std::size_t k = 0; k < boxes.size(); ++k)
+        for (std::size_t i = 0; i < 3; ++i) {
+          EXPECT_EQ((*boxes[k])[i].text(), shown[k][i]) << k << " " << i;
+          EXPECT_EQ((*boxes[k])[i].visible(), static_cast<int>(k) < engines) << k << " " << i;
+        }
+    }
+  }
+}
+
 TEST_F(EnginesTabTest, FillsShowTheStoredValuesInTheirUnits) {
   struct Case {
     int version;
@@ -90,6 +118,9 @@ TEST_F(EnginesTabTest, FillsShowTheStoredValuesInTheirUnits) {
       {kVersionFs51, Engine::kProp, [](air::Aircraft& a) { a.PropDiam = 6; }, "txtPropDiam", "72"},
       {kVersionFs95, Engine::kProp, [](air::Aircraft& a) { a.PropDiam = 72; }, "txtPropDiam", "72"},
       {kVersionFs95, Engine::kProp, [](air::Aircraft& a) { a.ROPressScal = 1; }, "txtROPressScal", "0.333"},
+      // The single's seven digits (-4595.333|49609), not its shortest decimal (-4595.3335), meet the mask.
+      {kVersionFs95, Engine::kProp, [](air::Aircraft& a) { a.ROPressScal = -13786; }, "txtROPressScal",
+       "-4595.333"},
       {kVersionWexo, Engine::kProp, [](air::Aircraft& a) { a.ROPressScal = 1500; }, "txtROPressScal", "1.5"},
       {kVersionFs95, Engine::kProp, [](air::Aircraft& a) { a.ROTempScal = 6144; }, "txtROTempScal", "1.5"},
       {kVersionFs95, Engine::kProp, [](air::Aircraft& a) { a.EGTscalar = 256; }, "txtEGTscalar", "0.1"},

@@ -16,10 +16,11 @@ class PanelIndexFrontend : public air::FlowFrontend {
   void FillTab(int tab, int srcFormat) override {
     fills.push_back(tab);
     editingEnabledDuringFills = editingEnabledDuringFills || session_.state.EditingEnabled;
-    if (tab == 0 && srcFormat != air::kVersionWexo) session_.doc.PnlIndex = air::DerivePanelIndex(session_.doc);
+    if (tab == 0 && srcFormat != air::kVersionWexo)
+      session_.doc.PnlIndex = air::DerivePanelIndex(session_.doc);
   }
   void SetCaption(const std::string& c) override { caption = c; }
-  void ShowAirFilePath(const std::string& p) override { shownPath = p; }
+  void ShowSavedFile() override { shownPath = session_.state.AirFilePath; }
 
   std::vector<int> fills;
   bool editingEnabledDuringFills = false;
