@@ -6,6 +6,7 @@
 
 #include "air/file_io.h"
 #include "app/cli_commands.h"
+#include "app/cli_library.h"
 
 namespace app {
 namespace {
@@ -82,25 +83,71 @@ int ResaveCommand(const Arguments& a, const CommandContext& c) {
   return OpenChangeAndWrite(a.operands[0], a.operands[1], a.has("--force"), false, {}, c.locale, c.err);
 }
 
-int EditCommand(const Arguments& a, const CommandContext& c) {
-  const std::vector<std::string>& paths = a.operands;
-  if (paths.size() < 2) return Usage(c.err, "--edit needs IN and OUT");
-  std::vector<Change> changes;
-  for (std::size_t i = 2; i < paths.size(); ++i) {
-    const std::optional<Change> change = ParseChange(paths[i]);
-    if (!change)
-      return Usage(c.err, "--edit: " + paths[i] + " is not NAME=VALUE, NAME:click or NAME:dblclick");
-    changes.push_back(*change);
-  }
-  if (changes.empty()) return Usage(c.err, "--edit needs at least one NAME=VALUE");
-  // Every name and value is checked, on a window with no file, before anything is opened or written.
-  const auto blank = std::make_unique<OpenedFile>("", c.locale, true);
+namespace {
+
+// Every name and value is checked, on a window with no file, before anything is opened or written;
+// the exit status of the first that does not fit (its usage line on `err`), or 0.
+int CheckChanges(const std::vector<Change>& changes, const Locale& locale, std::ostream& err) {
+  const auto blank = std::make_unique<OpenedFile>("", locale, true);
   for (const Change& change : changes) {
     std::string problem;
     if (blank->form.CheckChange(change.name, change.value, problem, change.gesture) != ChangeOutcome::kDone)
-      return Usage(c.err, problem);
+      return Usage(err, problem);
   }
-  return OpenChangeAndWrite(paths[0], paths[1], a.has("--force"), a.has("--ignore-refused"), changes,
+  return 0;
+}
+
+// The changes of `args`; none, with the usage line on `err`, when one is no change.
+std::optional<std::vector<Change>> ParseChanges(const std::vector<std::string>& args, std::ostream& err) {
+  std::vector<Change> changes;
+  for (const std::string& arg : args) {
+    const std::optional<Change> change = ParseChange(arg);
+    if (!change) {
+      Usage(err, "--edit: " + arg + " is not NAME=VALUE, NAME:click or NAME:dblclick");
+      return std::nullopt;
+    }
+    changes.push_back(*change);
+  }
+  if (changes.empty()) {
+    Usage(err, "--edit needs at least one NAME=VALUE");
+    return std::nullopt;
+  }
+  return changes;
+}
+
+// --edit (--in-place | --out-dir DIR) FILE... -- NAME=VALUE...
+int EditLibrary(const Arguments& a, const CommandContext& c) {
+  if (!a.separated) return Usage(c.err, "--edit with --in-place or --out-dir needs FILE... -- NAME=VALUE...");
+  const auto changes = ParseChanges(a.afterSeparator, c.err);
+  if (!changes) return 2;
+  if (const int status = CheckChanges(*changes, c.locale, c.err); status != 0) return status;
+  int status = 0;
+  const auto plan = PlanLibrary("--edit", a, a.operands, nullptr, c, status);
+  if (!plan) return status;
+  // In place, the file is replaced as Save replaces it: atomically, keeping its owner, mode and links.
+  const bool replace = plan->force || a.has("--in-place");
+  const bool ignoreRefused = a.has("--ignore-refused");
+  return RunPlan(
+      *plan,
+      [&](const std::string& in, const std::string& out, std::ostream& messages) {
+        return OpenChangeAndWrite(in, out, replace, ignoreRefused, *changes, c.locale, messages);
+      },
+      c);
+}
+
+}  // namespace
+
+int EditCommand(const Arguments& a, const CommandContext& c) {
+  if (IsLibraryForm(a)) return EditLibrary(a, c);
+  if (a.separated || a.has("--jobs"))
+    return Usage(c.err, std::string("--edit: ") + (a.separated ? "--" : "--jobs") +
+                            " comes only with --in-place or --out-dir");
+  const std::vector<std::string>& paths = a.operands;
+  if (paths.size() < 2) return Usage(c.err, "--edit needs IN and OUT");
+  const auto changes = ParseChanges({paths.begin() + 2, paths.end()}, c.err);
+  if (!changes) return 2;
+  if (const int status = CheckChanges(*changes, c.locale, c.err); status != 0) return status;
+  return OpenChangeAndWrite(paths[0], paths[1], a.has("--force"), a.has("--ignore-refused"), *changes,
                             c.locale, c.err);
 }
 

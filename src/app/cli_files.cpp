@@ -3,9 +3,11 @@
 #include <memory>
 #include <new>
 #include <span>
+#include <sstream>
 
 #include "air/file_io.h"
 #include "app/cli_commands.h"
+#include "app/cli_library.h"
 #include "app/json_dump.h"
 #include "report/print_command.h"
 #include "report/tables.h"
@@ -13,36 +15,43 @@
 namespace app {
 namespace {
 
-int Check(const std::vector<std::string>& files, const Locale& locale, std::ostream& out) {
-  // One window model serves the whole list: building it costs more than opening a file. Each file
-  // starts from a fresh document and program state, so no line depends on the file before it; after
-  // an open that ran out of memory the model is built anew, as it may be half filled.
-  HeadlessHost host(locale);
-  auto form = std::make_unique<frmKelvaro>(host);
-  int status = 0;
-  for (const std::string& path : files) {
-    std::string verdict;
-    bool opened = false;
+int Check(const std::vector<std::string>& files, unsigned jobs, const Locale& locale, std::ostream& out,
+          std::ostream& err) {
+  // One window model serves all the files of a thread: building it costs more than opening a file.
+  // Each file starts from a fresh document and program state, so no line depends on the file before
+  // it; after an open that ran out of memory the model is built anew, as it may be half filled.
+  struct Worker {
+    std::unique_ptr<HeadlessHost> host;
+    std::unique_ptr<frmKelvaro> form;
+  };
+  std::vector<Worker> workers(std::min<std::size_t>(jobs, files.size()));
+  const FileTask task = [&](std::size_t i, std::size_t w) {
+    Worker& worker = workers[w];
+    const std::string& path = files[i];
+    FileOutcome outcome;
     if (path.empty()) {
-      verdict = MissingVerdict();
+      outcome.line = MissingVerdict();
     } else {
       try {
-        form->doc() = air::Aircraft{};
-        form->state() = air::ProgramState{};
-        form->Load(path);
-        verdict = Verdict(*form);
-        opened = Opened(*form);
+        if (!worker.form) {
+          worker.host = std::make_unique<HeadlessHost>(locale);
+          worker.form = std::make_unique<frmKelvaro>(*worker.host);
+        }
+        worker.form->doc() = air::Aircraft{};
+        worker.form->state() = air::ProgramState{};
+        worker.form->Load(path);
+        outcome.line = Verdict(*worker.form);
+        outcome.ok = Opened(*worker.form);
       } catch (const std::bad_alloc&) {
-        verdict = "cannot open: " + kOutOfMemory;
-        form.reset();
-        form = std::make_unique<frmKelvaro>(host);
+        outcome.line = "cannot open: " + kOutOfMemory;
+        worker.form.reset();
       }
     }
-    // Each line as soon as its file is read: a library takes a while.
-    out << Shown(path) << ": " << verdict << '\n' << std::flush;
-    if (!opened) status = 1;
-  }
-  return status;
+    outcome.line = Shown(path) + ": " + outcome.line;
+    return outcome;
+  };
+  // Each line as soon as its file (and every one before it) is read: a library takes a while.
+  return RunLibrary(files.size(), task, {.jobs = jobs, .progress = false}, out, err);
 }
 
 // Opens IN as --check does and writes its report as the Print button would, to OUT or, for "-", to
@@ -74,6 +83,29 @@ int WriteReport(const std::string& in, const std::string& outPath, bool force, c
       err << Shown(in) << ": " << problem << '\n';
     else
       err << Shown(outPath) << ": cannot write: " << reason << '\n';
+    return 1;
+  }
+  return 0;
+}
+
+// Opens IN as --check does and writes its document as JSON to OUT. An existing OUT is replaced only
+// with --force, and the aircraft file never.
+int WriteDump(const std::string& in, const std::string& outPath, bool force, const Locale& locale,
+              std::ostream& err) {
+  if (!MayWrite(outPath, force, err)) return 1;
+  const auto file = OpenOrSay(in, locale, err);
+  if (!file) return 1;
+  if (report::IsAircraftFile(outPath, in)) {
+    err << Shown(outPath) << ": is the aircraft file itself; the dump is not written over it\n";
+    return 1;
+  }
+  std::ostringstream json;
+  DumpJson(file->form.doc(), json);
+  const std::string text = std::move(json).str();
+  std::string reason;
+  const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(text.data()), text.size());
+  if (!air::ReplaceFile(outPath, data, reason, force ? air::Overwrite::kReplace : air::Overwrite::kRefuse)) {
+    err << Shown(outPath) << ": cannot write: " << reason << '\n';
     return 1;
   }
   return 0;
@@ -119,10 +151,25 @@ int Plot(const std::string& in, const std::string& outPath, bool force, const st
 
 int CheckCommand(const Arguments& a, const CommandContext& c) {
   if (a.operands.empty()) return Usage(c.err, "--check needs at least one FILE");
-  return Check(a.operands, c.locale, c.out);
+  const std::optional<unsigned> jobs = JobsOf("--check", a, c.err);
+  if (!jobs) return 2;
+  return Check(a.operands, *jobs, c.locale, c.out, c.err);
 }
 
 int DumpCommand(const Arguments& a, const CommandContext& c) {
+  if (a.has("--out-dir")) {
+    int status = 0;
+    const auto plan = PlanLibrary("--dump", a, a.operands, ".json", c, status);
+    if (!plan) return status;
+    return RunPlan(
+        *plan,
+        [&](const std::string& in, const std::string& out, std::ostream& messages) {
+          return WriteDump(in, out, plan->force, c.locale, messages);
+        },
+        c);
+  }
+  if (a.has("--force") || a.has("--jobs"))
+    return Usage(c.err, "--dump: --force and --jobs come only with --out-dir");
   if (a.operands.size() != 1) return Usage(c.err, "--dump needs exactly one FILE");
   const auto file = OpenOrSay(a.operands[0], c.locale, c.err);
   if (!file) return 1;
@@ -132,14 +179,30 @@ int DumpCommand(const Arguments& a, const CommandContext& c) {
 
 int ReportCommand(const Arguments& a, const CommandContext& c) {
   const std::vector<std::string>& paths = a.operands;
-  if (paths.empty() || paths.size() > 2) return Usage(c.err, "--report needs IN and at most one OUT");
-  if (paths[0] == "-") return Usage(c.err, "--report: IN is a file; - stands only for OUT, standard output");
+  const bool library = a.has("--out-dir");
+  if (!library && a.has("--jobs")) return Usage(c.err, "--report: --jobs comes only with --out-dir");
+  if (!library && (paths.empty() || paths.size() > 2))
+    return Usage(c.err, "--report needs IN and at most one OUT");
+  // Every operand of the many-file form is an input.
+  const bool dashIn = library ? std::find(paths.begin(), paths.end(), "-") != paths.end() : paths[0] == "-";
+  if (dashIn) return Usage(c.err, "--report: IN is a file; - stands only for OUT, standard output");
   // The report's header shows the time that stands for the clock: a value that cannot be one is a
   // mistake in the command, not the present moment.
   if (const SourceDate given = ReadSourceDate(); given.invalid()) {
     c.err << "kelvaro98: SOURCE_DATE_EPOCH is \"" << given.text
           << "\", which is not a whole number of seconds\n";
     return 2;
+  }
+  if (library) {
+    int status = 0;
+    const auto plan = PlanLibrary("--report", a, paths, ".txt", c, status);
+    if (!plan) return status;
+    return RunPlan(
+        *plan,
+        [&](const std::string& in, const std::string& out, std::ostream& messages) {
+          return WriteReport(in, out, plan->force, c.locale, messages, messages);
+        },
+        c);
   }
   return WriteReport(paths[0], paths.size() == 2 ? paths[1] : "-", a.has("--force"), c.locale, c.out, c.err);
 }

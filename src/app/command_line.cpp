@@ -29,20 +29,24 @@ struct CommandSpec {
 const std::vector<CommandSpec>& Commands() {
   static const std::vector<CommandSpec> kCommands = {
       {.name = "--check",
-       .flags = {},
+       .flags = {{"--jobs", true}},
        .run = CheckCommand,
-       .help = "  kelvaro98 --check FILE...        open each file as the editor does; one line per file\n"},
+       .help = "  kelvaro98 --check [--jobs N] FILE...\n"
+               "                                   open each file as the editor does; one line per file\n"},
       {.name = "--dump",
-       .flags = {},
+       .flags = {{"--out-dir", true}, {"--force"}, {"--jobs", true}},
        .run = DumpCommand,
-       .help = "  kelvaro98 --dump FILE            print the document of FILE as JSON\n"},
+       .help = "  kelvaro98 --dump FILE            print the document of FILE as JSON\n"
+               "  kelvaro98 --dump --out-dir DIR [--force] [--jobs N] FILE...\n"
+               "                                   the same into DIR/NAME.json for each FILE\n"},
       {.name = "--resave",
        .flags = {{"--force"}},
        .run = ResaveCommand,
        .help = "  kelvaro98 --resave IN OUT [--force]\n"
                "                                   open IN and write OUT as the Save button would\n"},
       {.name = "--edit",
-       .flags = {{"--force"}, {"--ignore-refused"}},
+       .flags = {{"--force"}, {"--ignore-refused"}, {"--in-place"}, {"--out-dir", true}, {"--jobs", true}},
+       .separator = true,
        .run = EditCommand,
        .help =
            "  kelvaro98 --edit IN OUT [--force] [--ignore-refused] NAME=VALUE...\n"
@@ -57,14 +61,21 @@ const std::vector<CommandSpec>& Commands() {
            "                                   until cmdBack= closes it; the main window takes none\n"
            "                                   meanwhile. A change its box refuses (out of range, no\n"
            "                                   number) ends the run, nothing written, exit 1;\n"
-           "                                   --ignore-refused leaves such a change out and writes OUT\n"},
+           "                                   --ignore-refused leaves such a change out and writes OUT\n"
+           "  kelvaro98 --edit (--in-place | --out-dir DIR) [--force] [--ignore-refused] [--jobs N]\n"
+           "                  FILE... -- NAME=VALUE...\n"
+           "                                   the same changes in each FILE, written over it (as Save\n"
+           "                                   replaces a file) or as DIR/NAME; a line per file:\n"
+           "                                   \"FILE: OK OUT\" or \"FILE: failed: REASON\"\n"},
       {.name = "--report",
-       .flags = {{"--force"}},
+       .flags = {{"--force"}, {"--out-dir", true}, {"--jobs", true}},
        .takesDash = true,
        .run = ReportCommand,
        .help = "  kelvaro98 --report IN [OUT] [--force]\n"
                "                                   open IN and write its parameter report as the Print\n"
-               "                                   button would, to OUT or (no OUT, or -) standard output\n"},
+               "                                   button would, to OUT or (no OUT, or -) standard output\n"
+               "  kelvaro98 --report --out-dir DIR [--force] [--jobs N] FILE...\n"
+               "                                   the same into DIR/NAME.txt for each FILE\n"},
       {.name = "--diff",
        .flags = {{"--json"}},
        .run = DiffCommand,
@@ -107,6 +118,9 @@ std::string UsageText() {
   for (const CommandSpec& c : Commands()) text += c.help;
   text +=
       "  kelvaro98 --help | -h | --version\n"
+      "Many files: two that would give the same output are refused before anything is written; an\n"
+      "existing output is replaced only with --force; --jobs N files at once (default: the processors),\n"
+      "the lines in the order of the files; exit 1 when any file failed.\n"
       "A file whose name starts with - is given as ./-NAME.\n"
       "Environment: SOURCE_DATE_EPOCH, whole seconds since 1970 (UTC), stands for the clock in --report.\n"
       "Exit status: 0 success, 1 a file was refused or not written or output failed, 2 a usage error\n"

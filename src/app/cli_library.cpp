@@ -1,0 +1,103 @@
+#include "app/cli_library.h"
+
+#include <filesystem>
+#include <map>
+#include <new>
+#include <sstream>
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+bool IsLibraryForm(const Arguments& a) {
+  return a.has("--out-dir") || a.has("--in-place");
+}
+
+std::optional<unsigned> JobsOf(const std::string& command, const Arguments& a, std::ostream& err) {
+  const std::string* given = a.value("--jobs");
+  if (given == nullptr) return DefaultJobs();
+  const std::optional<unsigned> jobs = ParseJobs(*given);
+  if (!jobs) Usage(err, command + ": --jobs takes a number of threads from 1 to 1024, not " + Shown(*given));
+  return jobs;
+}
+
+std::optional<LibraryPlan> PlanLibrary(const std::string& command, const Arguments& a,
+                                       const std::vector<std::string>& inputs, const char* extension,
+                                       const CommandContext& c, int& status) {
+  status = 2;
+  const bool inPlace = a.has("--in-place");
+  if (inPlace && a.has("--out-dir")) {
+    Usage(c.err, command + " takes --in-place or --out-dir, not both");
+    return std::nullopt;
+  }
+  if (inputs.empty()) {
+    Usage(c.err, command + " needs at least one FILE");
+    return std::nullopt;
+  }
+  const std::optional<unsigned> jobs = JobsOf(command, a, c.err);
+  if (!jobs) return std::nullopt;
+  LibraryPlan plan;
+  plan.inputs = inputs;
+  plan.force = a.has("--force");
+  plan.run = {.jobs = *jobs, .progress = ErrIsTerminal(c.err)};
+  const std::string dir = inPlace ? std::string() : *a.value("--out-dir");
+  std::error_code ec;
+  if (!inPlace && !fs::is_directory(dir, ec)) {
+    c.err << Shown(dir) << ": cannot write: not a folder\n";
+    status = 1;
+    return std::nullopt;
+  }
+  // The same output twice would have the second file overwrite the first: refused before anything
+  // is written. In place, the same file twice (by any spelling) is that too.
+  std::map<std::string, const std::string*> taken;
+  for (const std::string& in : inputs) {
+    fs::path out;
+    if (inPlace) {
+      out = in;
+    } else {
+      out = fs::path(dir) / fs::path(in).filename();
+      if (extension != nullptr) out.replace_extension(extension);
+    }
+    const std::string key =
+        inPlace ? fs::weakly_canonical(out, ec).string() : out.lexically_normal().string();
+    const auto [clash, added] = taken.emplace(key, &in);
+    if (!added) {
+      Usage(c.err, command + ": " + Shown(*clash->second) + " and " + Shown(in) +
+                       " would both be written as " + out.string() + "; nothing written");
+      return std::nullopt;
+    }
+    plan.outputs.push_back(out.string());
+  }
+  status = 0;
+  return plan;
+}
+
+int RunPlan(
+    const LibraryPlan& plan,
+    const std::function<int(const std::string& in, const std::string& out, std::ostream& messages)>& work,
+    const CommandContext& c) {
+  const FileTask task = [&](std::size_t i, std::size_t) {
+    const std::string& in = plan.inputs[i];
+    const std::string& out = plan.outputs[i];
+    std::ostringstream messages;
+    int status = 1;
+    try {
+      status = work(in, out, messages);
+    } catch (const std::bad_alloc&) {
+      messages << Shown(out) << ": cannot write: " << kOutOfMemory << '\n';
+    }
+    FileOutcome o{.ok = status == 0, .line = Shown(in) + ": ", .messages = messages.str()};
+    if (o.ok) {
+      o.line += "OK " + Shown(out);
+    } else {
+      std::string reason = o.messages;
+      if (!reason.empty() && reason.back() == '\n') reason.pop_back();
+      reason.erase(0, reason.rfind('\n') + 1);
+      o.line += "failed: " + reason;
+    }
+    return o;
+  };
+  return RunLibrary(plan.inputs.size(), task, plan.run, c.out, c.err);
+}
+
+}  // namespace app

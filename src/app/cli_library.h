@@ -1,0 +1,46 @@
+// The many-file forms of --edit, --report and --dump: where each input's output goes, and the run
+// over them all.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/cli_arguments.h"
+#include "app/cli_common.h"
+#include "app/library_run.h"
+
+namespace app {
+
+struct LibraryPlan {
+  std::vector<std::string> inputs;
+  std::vector<std::string> outputs;  // one per input; the input itself for an edit in place
+  bool force = false;
+  LibraryRunOptions run;
+};
+
+// Whether the arguments ask for the many-file form: --out-dir or --in-place.
+bool IsLibraryForm(const Arguments& a);
+
+// The plan for `inputs`: with --out-dir DIR each output is DIR/ the input's name, its extension
+// replaced by `extension` where one is given (".txt"); with --in-place the input itself. Two inputs
+// that would give the same output are refused before anything is done, as are --jobs values that are
+// no number. Gives the exit status of the refusal (its line on `err`) when there is no plan.
+std::optional<LibraryPlan> PlanLibrary(const std::string& command, const Arguments& a,
+                                       const std::vector<std::string>& inputs, const char* extension,
+                                       const CommandContext& c, int& status);
+
+// Runs `work(in, out, messages)` (its exit status) for each input of the plan, with one result line
+// per file: "IN: OK OUT" or "IN: failed: REASON", REASON the last line of its messages.
+int RunPlan(
+    const LibraryPlan& plan,
+    const std::function<int(const std::string& in, const std::string& out, std::ostream& messages)>& work,
+    const CommandContext& c);
+
+// The --jobs of the arguments, or the processors; none, with the usage line, for a value that is no
+// number of threads.
+std::optional<unsigned> JobsOf(const std::string& command, const Arguments& a, std::ostream& err);
+
+}  // namespace app

@@ -1,0 +1,121 @@
+#include "app/library_run.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <chrono>
+#include <condition_variable>
+#include <iostream>
+#include <mutex>
+#include <thread>
+
+namespace app {
+
+unsigned DefaultJobs() {
+  const unsigned n = std::thread::hardware_concurrency();
+  return n == 0 ? 1 : n;
+}
+
+std::optional<unsigned> ParseJobs(const std::string& text) {
+  unsigned n = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+  if (error != std::errc{} || end != text.data() + text.size() || n < 1 || n > 1024) return std::nullopt;
+  return n;
+}
+
+bool ErrIsTerminal(const std::ostream& err) {
+  return &err == &std::cerr && ::isatty(STDERR_FILENO) == 1;
+}
+
+namespace {
+
+// Writes the outcomes in file order, with a progress line under them on a terminal.
+class OrderedWriter {
+ public:
+  OrderedWriter(std::size_t count, const LibraryRunOptions& options, std::ostream& out, std::ostream& err)
+      : count_(count), options_(options), out_(out), err_(err), start_(std::chrono::steady_clock::now()) {}
+
+  void Write(const FileOutcome& o) {
+    ClearProgress();
+    if (!o.messages.empty()) err_ << o.messages << std::flush;
+    out_ << o.line << '\n' << std::flush;
+    if (!o.ok) failed_ = true;
+    ++done_;
+    ShowProgress();
+  }
+  void Tick() { ShowProgress(); }
+  void Finish() { ClearProgress(); }
+  bool failed() const { return failed_; }
+
+ private:
+  void ShowProgress() {
+    if (!options_.progress || done_ == count_) return;
+    if (std::chrono::steady_clock::now() - start_ < std::chrono::seconds(1)) return;
+    err_ << "\r" << done_ << " of " << count_ << " files done" << std::flush;
+    shown_ = true;
+  }
+  void ClearProgress() {
+    if (!shown_) return;
+    err_ << "\r\x1b[K" << std::flush;
+    shown_ = false;
+  }
+
+  std::size_t count_;
+  const LibraryRunOptions& options_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::chrono::steady_clock::time_point start_;
+  std::size_t done_ = 0;
+  bool failed_ = false;
+  bool shown_ = false;
+};
+
+}  // namespace
+
+int RunLibrary(std::size_t count, const FileTask& task, const LibraryRunOptions& options, std::ostream& out,
+               std::ostream& err) {
+  OrderedWriter writer(count, options, out, err);
+  const std::size_t jobs = std::min<std::size_t>(options.jobs, count);
+  if (jobs <= 1) {
+    for (std::size_t i = 0; i < count; ++i) writer.Write(task(i, 0));
+    writer.Finish();
+    return writer.failed() ? 1 : 0;
+  }
+  std::vector<std::optional<FileOutcome>> outcomes(count);
+  std::mutex mutex;
+  std::condition_variable ready;
+  std::atomic<std::size_t> next{0};
+  std::vector<std::jthread> workers;
+  workers.reserve(jobs);
+  for (std::size_t w = 0; w < jobs; ++w) {
+    workers.emplace_back([&, w] {
+      for (std::size_t i = next++; i < count; i = next++) {
+        FileOutcome o = task(i, w);
+        const std::lock_guard lock(mutex);
+        outcomes[i] = std::move(o);
+        ready.notify_one();
+      }
+    });
+  }
+  // This thread writes, each outcome once those before it are written; while it waits the progress
+  // line may come due.
+  for (std::size_t i = 0; i < count;) {
+    std::unique_lock lock(mutex);
+    if (!ready.wait_for(lock, std::chrono::milliseconds(250), [&] { return outcomes[i].has_value(); })) {
+      lock.unlock();
+      writer.Tick();
+      continue;
+    }
+    FileOutcome o = std::move(*outcomes[i]);
+    outcomes[i].reset();
+    lock.unlock();
+    writer.Write(o);
+    ++i;
+  }
+  writer.Finish();
+  return writer.failed() ? 1 : 0;
+}
+
+}  // namespace app
