@@ -15,5 +15,6 @@ int ReportCommand(const Arguments& a, const CommandContext& c);
 int DiffCommand(const Arguments& a, const CommandContext& c);
 int CompareCommand(const Arguments& a, const CommandContext& c);
 int PlotCommand(const Arguments& a, const CommandContext& c);
+int ControlsCommand(const Arguments& a, const CommandContext& c);
 
 }  // namespace app

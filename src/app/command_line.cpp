@@ -39,6 +39,14 @@ const std::vector<CommandSpec>& Commands() {
        .help = "  kelvaro98 --dump FILE            print the document of FILE as JSON\n"
                "  kelvaro98 --dump --out-dir DIR [--force] [--jobs N] FILE...\n"
                "                                   the same into DIR/NAME.json for each FILE\n"},
+      {.name = "--controls",
+       .flags = {{"--json"}},
+       .run = ControlsCommand,
+       .help = "  kelvaro98 --controls FILE [--json]\n"
+               "                                   every control of the window for FILE, by name: page or\n"
+               "                                   window, kind, caption, shown, enabled, why a user could\n"
+               "                                   not change it now (as --edit says it), its text or\n"
+               "                                   state, and for a number box the range its rule tests\n"},
       {.name = "--resave",
        .flags = {{"--force"}},
        .run = ResaveCommand,

@@ -231,6 +231,9 @@ class NumberField : public TextBox, public FieldRow {
   bool fill() override;
   std::function<void()>* ownRule() override { return &onChange; }
   void setEnabled(bool v) override { wantEnabled(*this, v); }
+  // The bounds the range test takes a number between, for the open version.
+  Range testedRange() const { return *form().range; }
+  const Label* captionLabel() const { return caption_; }
 
  private:
   void restored() override { followRestored(*this); }
@@ -272,6 +275,7 @@ class TextField : public TextBox, public FieldRow {
   bool fill() override;
   std::function<void()>* ownRule() override { return &onChange; }
   void setEnabled(bool v) override { wantEnabled(*this, v); }
+  const Label* captionLabel() const { return caption_; }
 
  private:
   void restored() override { followRestored(*this); }
