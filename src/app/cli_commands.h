@@ -16,5 +16,7 @@ int DiffCommand(const Arguments& a, const CommandContext& c);
 int CompareCommand(const Arguments& a, const CommandContext& c);
 int PlotCommand(const Arguments& a, const CommandContext& c);
 int ControlsCommand(const Arguments& a, const CommandContext& c);
+int TableCommand(const Arguments& a, const CommandContext& c);
+int SetTableCommand(const Arguments& a, const CommandContext& c);
 
 }  // namespace app

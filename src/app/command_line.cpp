@@ -115,6 +115,23 @@ const std::vector<CommandSpec>& Commands() {
            "                                   draw the airframe and engine tables of IN (or the named\n"
            "                                   ones, e.g. TableA03, the lift profile) as line charts into\n"
            "                                   one PNG, without a display\n"},
+      {.name = "--table",
+       .flags = {{"--csv"}},
+       .run = TableCommand,
+       .help =
+           "  kelvaro98 --table IN NAME [--csv]\n"
+           "                                   one table of IN (TableA03, Table0503, ...): entry, the\n"
+           "                                   angle of attack where the table has one, value; the 9x9\n"
+           "                                   engine grids as row, column, value; the FS6 tables held as\n"
+           "                                   points as entry, x, y. TABs between, or --csv\n"},
+      {.name = "--set-table",
+       .flags = {{"--force"}},
+       .run = SetTableCommand,
+       .help = "  kelvaro98 --set-table IN OUT NAME=FILE.csv [--force]\n"
+               "                                   IN with table NAME replaced from a CSV as --table writes\n"
+               "                                   it, written to OUT as Save would; a wrong number of\n"
+               "                                   entries, a value out of range or a table IN lacks writes\n"
+               "                                   nothing (the points of an FS6 table keep their count)\n"},
   };
   return kCommands;
 }
