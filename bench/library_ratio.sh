@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# The many-file commands over a library of generated aircraft files, each command's time as a ratio
+# to cat reading the same files: --check, --report --out-dir and --edit --out-dir, on one thread and
+# on every processor.
+#
+#   bench/library_ratio.sh [BUILD_DIR] [FILES]      (defaults: build, 5000)
+set -euo pipefail
+here="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "${1:-$here/build}" && pwd)"
+count="${2:-5000}"
+program="$build/bin/kelvaro98"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# Every layout the corpus writer knows, copied round robin under names of their own.
+"$build/tests/kelvaro_write_corpus" "$work/corpus"
+mapfile -t kinds < <(ls "$work/corpus"/*.air)
+mkdir "$work/lib"
+for ((i = 0; i < count; i++)); do
+  cp "${kinds[i % ${#kinds[@]}]}" "$work/lib/$(printf 'a%05d' "$i").air"
+done
+mapfile -t files < <(ls "$work/lib"/*.air)
+cat "${files[@]}" >/dev/null  # into the page cache
+
+# The best of three runs, in seconds.
+best() {
+  local best=""
+  for _ in 1 2 3; do
+    rm -rf "$work/out" && mkdir "$work/out"
+    local start end
+    start=$(date +%s.%N)
+    "$@" >/dev/null 2>&1 || true
+    end=$(date +%s.%N)
+    best=$(echo "$start $end ${best:-1e9}" | awk '{t = $2 - $1; print (t < $3 ? t : $3)}')
+  done
+  echo "$best"
+}
+
+export SOURCE_DATE_EPOCH=0
+cat_time=$(best cat "${files[@]}")
+jobs=$(nproc)
+printf '%d files (%d layouts); cat: %.3f s\n' "$count" "${#kinds[@]}" "$cat_time"
+printf '%-22s %10s %10s %10s %10s %9s\n' command "jobs 1 s" "x cat" "jobs $jobs s" "x cat" speed-up
+for name in check report edit; do
+  case $name in
+    check) run=("$program" --check) tail=() ;;
+    report) run=("$program" --report --out-dir "$work/out") tail=() ;;
+    edit) run=("$program" --edit --out-dir "$work/out") tail=(-- txtCraftName=Bench) ;;
+  esac
+  one=$(best "${run[@]}" --jobs 1 "${files[@]}" "${tail[@]}")
+  all=$(best "${run[@]}" --jobs "$jobs" "${files[@]}" "${tail[@]}")
+  awk -v n="--$name" -v one="$one" -v all="$all" -v cat="$cat_time" -v j="$jobs" 'BEGIN {
+    printf "%-22s %10.3f %10.1f %10.3f %10.1f %8.1fx\n", n, one, one / cat, all, all / cat, one / all }'
+done
