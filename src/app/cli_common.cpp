@@ -41,7 +41,15 @@ std::string MissingVerdict() {
 }
 
 OpenedFile::OpenedFile(const std::string& path, const Locale& locale, bool blank) : host(locale), form(host) {
-  if (blank) return;
+  if (!blank) Reopen(path);
+}
+
+void OpenedFile::Reopen(const std::string& path) {
+  failure.reset();
+  host.SetEcho(nullptr);
+  host.ForgetMessages();
+  form.doc() = air::Aircraft{};
+  form.state() = air::ProgramState{};
   if (path.empty()) {
     failure = MissingVerdict();
     return;
@@ -59,6 +67,22 @@ bool OpenedFile::opened() const {
 
 std::string OpenedFile::verdict() const {
   return failure ? *failure : Verdict(form);
+}
+
+OpenedFile& ReusedFile::Open(const std::string& path) {
+  if (file_ && file_->failure && file_->failure->ends_with(kOutOfMemory)) file_.reset();
+  if (file_)
+    file_->Reopen(path);
+  else
+    file_ = std::make_unique<OpenedFile>(path, locale_);
+  return *file_;
+}
+
+OpenedFile* ReusedFile::OpenOrSay(const std::string& path, std::ostream& err) {
+  OpenedFile& file = Open(path);
+  if (file.opened()) return &file;
+  err << Shown(path) << ": " << file.verdict() << '\n';
+  return nullptr;
 }
 
 std::unique_ptr<OpenedFile> OpenOrSay(const std::string& path, const Locale& locale, std::ostream& err) {

@@ -39,9 +39,27 @@ struct OpenedFile {
   std::optional<std::string> failure;  // the verdict when the window model could not open the file
 
   OpenedFile(const std::string& path, const Locale& locale, bool blank = false);
+  // Opens `path` in this window model as if it were new: a fresh document and program state.
+  void Reopen(const std::string& path);
   bool opened() const;
   // The --check line without its "FILE: " prefix.
   std::string verdict() const;
+};
+
+// Files opened one after another in one window model, as building the model costs more than opening
+// a file: each from a fresh document and program state, so that nothing of one file reaches the
+// next; after an open that ran out of memory the model is built anew, as it may be half filled.
+class ReusedFile {
+ public:
+  explicit ReusedFile(const Locale& locale) : locale_(locale) {}
+  // The file opened; its verdict says whether it was.
+  OpenedFile& Open(const std::string& path);
+  // The same, or none with its refusal line "FILE: VERDICT" on `err`.
+  OpenedFile* OpenOrSay(const std::string& path, std::ostream& err);
+
+ private:
+  const Locale& locale_;
+  std::unique_ptr<OpenedFile> file_;
 };
 
 // The file opened, or none with its refusal line "FILE: VERDICT" on `err`.

@@ -129,7 +129,8 @@ int EditLibrary(const Arguments& a, const CommandContext& c) {
   const bool ignoreRefused = a.has("--ignore-refused");
   return RunPlan(
       *plan,
-      [&](const std::string& in, const std::string& out, std::ostream& messages) {
+      // Each file in a window model of its own: the changes leave the window otherwise than an open.
+      [&](const std::string& in, const std::string& out, std::ostream& messages, ReusedFile&) {
         return OpenChangeAndWrite(in, out, replace, ignoreRefused, *changes, c.locale, messages);
       },
       c);

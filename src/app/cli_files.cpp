@@ -17,38 +17,13 @@ namespace {
 
 int Check(const std::vector<std::string>& files, unsigned jobs, const Locale& locale, std::ostream& out,
           std::ostream& err) {
-  // One window model serves all the files of a thread: building it costs more than opening a file.
-  // Each file starts from a fresh document and program state, so no line depends on the file before
-  // it; after an open that ran out of memory the model is built anew, as it may be half filled.
-  struct Worker {
-    std::unique_ptr<HeadlessHost> host;
-    std::unique_ptr<frmKelvaro> form;
-  };
-  std::vector<Worker> workers(std::min<std::size_t>(jobs, files.size()));
-  const FileTask task = [&](std::size_t i, std::size_t w) {
-    Worker& worker = workers[w];
-    const std::string& path = files[i];
-    FileOutcome outcome;
-    if (path.empty()) {
-      outcome.line = MissingVerdict();
-    } else {
-      try {
-        if (!worker.form) {
-          worker.host = std::make_unique<HeadlessHost>(locale);
-          worker.form = std::make_unique<frmKelvaro>(*worker.host);
-        }
-        worker.form->doc() = air::Aircraft{};
-        worker.form->state() = air::ProgramState{};
-        worker.form->Load(path);
-        outcome.line = Verdict(*worker.form);
-        outcome.ok = Opened(*worker.form);
-      } catch (const std::bad_alloc&) {
-        outcome.line = "cannot open: " + kOutOfMemory;
-        worker.form.reset();
-      }
-    }
-    outcome.line = Shown(path) + ": " + outcome.line;
-    return outcome;
+  // One window model serves all the files of a thread.
+  std::vector<std::unique_ptr<ReusedFile>> models;
+  for (std::size_t w = 0; w < std::min<std::size_t>(jobs, files.size()); ++w)
+    models.push_back(std::make_unique<ReusedFile>(locale));
+  const FileTask task = [&](std::size_t i, std::size_t worker) {
+    const OpenedFile& file = models[worker]->Open(files[i]);
+    return FileOutcome{.ok = file.opened(), .line = Shown(files[i]) + ": " + file.verdict(), .messages = {}};
   };
   // Each line as soon as its file (and every one before it) is read: a library takes a while.
   return RunLibrary(files.size(), task, {.jobs = jobs, .progress = false}, out, err);
@@ -56,12 +31,12 @@ int Check(const std::vector<std::string>& files, unsigned jobs, const Locale& lo
 
 // Opens IN as --check does and writes its report as the Print button would, to OUT or, for "-", to
 // `out`. An existing OUT is replaced only with --force, and the aircraft file never.
-int WriteReport(const std::string& in, const std::string& outPath, bool force, const Locale& locale,
+int WriteReport(const std::string& in, const std::string& outPath, bool force, ReusedFile& files,
                 std::ostream& out, std::ostream& err) {
   const bool toStdout = outPath == "-";
   if (!toStdout && !MayWrite(outPath, force, err)) return 1;
-  const auto file = OpenOrSay(in, locale, err);
-  if (!file) return 1;
+  OpenedFile* file = files.OpenOrSay(in, err);
+  if (file == nullptr) return 1;
   if (!toStdout && report::IsAircraftFile(outPath, in)) {
     err << Shown(outPath) << ": is the aircraft file itself; the report is not written over it\n";
     return 1;
@@ -90,11 +65,11 @@ int WriteReport(const std::string& in, const std::string& outPath, bool force, c
 
 // Opens IN as --check does and writes its document as JSON to OUT. An existing OUT is replaced only
 // with --force, and the aircraft file never.
-int WriteDump(const std::string& in, const std::string& outPath, bool force, const Locale& locale,
+int WriteDump(const std::string& in, const std::string& outPath, bool force, ReusedFile& files,
               std::ostream& err) {
   if (!MayWrite(outPath, force, err)) return 1;
-  const auto file = OpenOrSay(in, locale, err);
-  if (!file) return 1;
+  OpenedFile* file = files.OpenOrSay(in, err);
+  if (file == nullptr) return 1;
   if (report::IsAircraftFile(outPath, in)) {
     err << Shown(outPath) << ": is the aircraft file itself; the dump is not written over it\n";
     return 1;
@@ -163,8 +138,8 @@ int DumpCommand(const Arguments& a, const CommandContext& c) {
     if (!plan) return status;
     return RunPlan(
         *plan,
-        [&](const std::string& in, const std::string& out, std::ostream& messages) {
-          return WriteDump(in, out, plan->force, c.locale, messages);
+        [&](const std::string& in, const std::string& out, std::ostream& messages, ReusedFile& files) {
+          return WriteDump(in, out, plan->force, files, messages);
         },
         c);
   }
@@ -199,12 +174,13 @@ int ReportCommand(const Arguments& a, const CommandContext& c) {
     if (!plan) return status;
     return RunPlan(
         *plan,
-        [&](const std::string& in, const std::string& out, std::ostream& messages) {
-          return WriteReport(in, out, plan->force, c.locale, messages, messages);
+        [&](const std::string& in, const std::string& out, std::ostream& messages, ReusedFile& files) {
+          return WriteReport(in, out, plan->force, files, messages, messages);
         },
         c);
   }
-  return WriteReport(paths[0], paths.size() == 2 ? paths[1] : "-", a.has("--force"), c.locale, c.out, c.err);
+  ReusedFile file(c.locale);
+  return WriteReport(paths[0], paths.size() == 2 ? paths[1] : "-", a.has("--force"), file, c.out, c.err);
 }
 
 int PlotCommand(const Arguments& a, const CommandContext& c) {

@@ -1,5 +1,6 @@
 #include "app/cli_library.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <new>
@@ -72,17 +73,17 @@ std::optional<LibraryPlan> PlanLibrary(const std::string& command, const Argumen
   return plan;
 }
 
-int RunPlan(
-    const LibraryPlan& plan,
-    const std::function<int(const std::string& in, const std::string& out, std::ostream& messages)>& work,
-    const CommandContext& c) {
-  const FileTask task = [&](std::size_t i, std::size_t) {
+int RunPlan(const LibraryPlan& plan, const PlanWork& work, const CommandContext& c) {
+  std::vector<std::unique_ptr<ReusedFile>> models;
+  for (std::size_t w = 0; w < std::min<std::size_t>(plan.run.jobs, plan.inputs.size()); ++w)
+    models.push_back(std::make_unique<ReusedFile>(c.locale));
+  const FileTask task = [&](std::size_t i, std::size_t worker) {
     const std::string& in = plan.inputs[i];
     const std::string& out = plan.outputs[i];
     std::ostringstream messages;
     int status = 1;
     try {
-      status = work(in, out, messages);
+      status = work(in, out, messages, *models[worker]);
     } catch (const std::bad_alloc&) {
       messages << Shown(out) << ": cannot write: " << kOutOfMemory << '\n';
     }

@@ -32,12 +32,14 @@ std::optional<LibraryPlan> PlanLibrary(const std::string& command, const Argumen
                                        const std::vector<std::string>& inputs, const char* extension,
                                        const CommandContext& c, int& status);
 
-// Runs `work(in, out, messages)` (its exit status) for each input of the plan, with one result line
-// per file: "IN: OK OUT" or "IN: failed: REASON", REASON the last line of its messages.
-int RunPlan(
-    const LibraryPlan& plan,
-    const std::function<int(const std::string& in, const std::string& out, std::ostream& messages)>& work,
-    const CommandContext& c);
+// The work on one file of a plan: its exit status, its messages on `messages`; `files` is the window
+// model of its thread, for work that only reads what a file shows.
+using PlanWork = std::function<int(const std::string& in, const std::string& out, std::ostream& messages,
+                                   ReusedFile& files)>;
+
+// Runs `work` for each input of the plan, with one result line per file: "IN: OK OUT" or
+// "IN: failed: REASON", REASON the last line of its messages.
+int RunPlan(const LibraryPlan& plan, const PlanWork& work, const CommandContext& c);
 
 // The --jobs of the arguments, or the processors; none, with the usage line, for a value that is no
 // number of threads.

@@ -52,10 +52,14 @@ class OrderedWriter {
  private:
   void ShowProgress() {
     if (!options_.progress || done_ == count_) return;
-    if (std::chrono::steady_clock::now() - start_ < std::chrono::seconds(1)) return;
+    // After the first second, and then ten times a second at most.
+    const auto now = std::chrono::steady_clock::now();
+    if (now - start_ < std::chrono::seconds(1) || now - drawn_ < std::chrono::milliseconds(100)) return;
     err_ << "\r" << done_ << " of " << count_ << " files done" << std::flush;
+    drawn_ = now;
     shown_ = true;
   }
+  // Cleared before a file's lines and drawn again after them, so that they stand on lines of their own.
   void ClearProgress() {
     if (!shown_) return;
     err_ << "\r\x1b[K" << std::flush;
@@ -67,6 +71,7 @@ class OrderedWriter {
   std::ostream& out_;
   std::ostream& err_;
   std::chrono::steady_clock::time_point start_;
+  std::chrono::steady_clock::time_point drawn_{};
   std::size_t done_ = 0;
   bool failed_ = false;
   bool shown_ = false;

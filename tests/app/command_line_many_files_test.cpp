@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "support/command_line_run.h"
@@ -84,6 +85,8 @@ TEST_F(ManyFiles, EditWritesEachFileUnderItsNameAndARefusedFileFailsAlone) {
 }
 
 TEST_F(ManyFiles, AParallelRunEqualsASerialOneByteForByte) {
+  // Each kind after another than in the library's order, the FS98 file with its record 1100 first.
+  const std::vector<std::string> mixed = {files_[5], files_[0], files_[4], files_[3], files_[1], files_[2]};
   for (const auto& [command, extension] :
        {std::pair<std::string, std::string>{"--edit", ".air"}, {"--report", ".txt"}, {"--dump", ".json"}}) {
     std::vector<std::string> outputs[2];
@@ -91,12 +94,12 @@ TEST_F(ManyFiles, AParallelRunEqualsASerialOneByteForByte) {
     for (int parallel = 0; parallel < 2; ++parallel) {
       const std::string out = Folder(command.substr(2) + std::to_string(parallel));
       std::vector<std::string> args = {command, "--out-dir", out, "--jobs", parallel ? "6" : "1"};
-      args = Args(args, files_);
+      args = Args(args, mixed);
       if (command == "--edit") args = Args(args, {"--", "txtCraftName=Cub"});
       const CliRun r = Cli(args);
       ASSERT_EQ(r.status, 0) << command << r.err;
       lines[parallel] = r.out;
-      for (const std::string& f : files_) {
+      for (const std::string& f : mixed) {
         const std::string written = out + "/" + fs::path(f).stem().string() + extension;
         outputs[parallel].push_back(FileBytes(written));
         EXPECT_FALSE(outputs[parallel].back().empty()) << written;
@@ -105,6 +108,15 @@ TEST_F(ManyFiles, AParallelRunEqualsASerialOneByteForByte) {
     }
     EXPECT_EQ(outputs[0], outputs[1]) << command;
     EXPECT_EQ(lines[0], lines[1]) << command;
+    // A thread opens file after file in one window model: each output is the one-file command's.
+    for (std::size_t i = 0; i < mixed.size() && command != "--edit"; ++i) {
+      const std::string single = dir_.file("single" + extension);
+      const CliRun one =
+          command == "--report" ? Cli({"--report", mixed[i], single, "--force"}) : Cli({"--dump", mixed[i]});
+      ASSERT_EQ(one.status, 0) << one.err;
+      EXPECT_EQ(outputs[0][i], command == "--report" ? FileBytes(single) : one.out)
+          << command << " " << mixed[i];
+    }
   }
   std::vector<std::string> withBad = files_;
   withBad.push_back(bad_);
