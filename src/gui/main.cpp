@@ -15,6 +15,7 @@
 #include "gui/main_window.h"
 #include "gui/qt_form_host.h"
 #include "gui/qt_host.h"
+#include "gui/system_locale.h"
 #include "gui/table_plot.h"
 #include "gui/tables_view.h"
 
