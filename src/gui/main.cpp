@@ -1,4 +1,5 @@
-// kelvaro98: the editor's window, or the headless command line when the first argument is an option.
+// kelvaro98-gui: the editor's window, and --plot, for bin/kelvaro98, which runs this program in its
+// place for them; the other commands run here too, with the same code and locale as there.
 
 // Qt
 #include <QApplication>
@@ -44,6 +45,13 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
   heldMessages.push_back(qFormatLogMessage(type, context, text));
 }
 
+// --plot prints its own lines only: Qt's note that it made itself a runtime folder, on a system
+// without XDG_RUNTIME_DIR, is of no use to someone drawing a chart.
+void DropRuntimeFolderNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+  if (text.startsWith(QLatin1String("QStandardPaths: "))) return;
+  previousHandler(type, context, text);
+}
+
 void GiveOutHeldMessages() {
   qInstallMessageHandler(previousHandler);
   for (const QString& m : heldMessages) std::fprintf(stderr, "%s\n", m.toLocal8Bit().constData());
@@ -58,6 +66,7 @@ int main(int argc, char** argv) {
   // display.
   if (!args.empty() && args.front() == "--plot") {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    previousHandler = qInstallMessageHandler(DropRuntimeFolderNotes);
     QApplication application(argc, argv);
     return app::RunCommandLine(args, gui::SystemLocale(), std::cout, std::cerr, gui::TablePlotPng);
   }
