@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev
           libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core qt6-svg-dev qt6-charts-dev
-          libqt6opengl6-dev
+          libqt6opengl6-dev zlib1g-dev
           desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils man-db dpkg-dev
           clang libclang-rt-dev)  # clang and its libFuzzer build the fuzz targets (scripts/fuzz.sh)
 missing=()
