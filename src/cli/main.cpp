@@ -22,7 +22,7 @@ namespace {
 std::filesystem::path GuiProgram() {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return (error ? std::filesystem::path(".") : self.parent_path()) / KELVARO_GUI_PROGRAM;
+  return ((error ? std::filesystem::path(".") : self.parent_path()) / KELVARO_GUI_PROGRAM).lexically_normal();
 }
 
 }  // namespace
