@@ -1,13 +1,11 @@
 // kelvaro98: the headless command line, which needs of Qt only QtCore's locale data, so that a
 // --check or --report loads none of Qt's GUI libraries. The window and --plot, which paint, are the
-// program beside it (KELVARO_GUI_PROGRAM, relative to this one's folder), run in this one's place.
+// module beside it (KELVARO_WINDOW_MODULE, relative to this program's folder), loaded for them only.
 
 // POSIX
-#include <unistd.h>
+#include <dlfcn.h>
 
 // Std
-#include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -16,13 +14,15 @@
 
 #include "app/command_line.h"
 #include "gui/system_locale.h"
+#include "gui/window_main.h"
 
 namespace {
 
-std::filesystem::path GuiProgram() {
+std::filesystem::path WindowModule() {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return ((error ? std::filesystem::path(".") : self.parent_path()) / KELVARO_GUI_PROGRAM).lexically_normal();
+  return ((error ? std::filesystem::path(".") : self.parent_path()) / KELVARO_WINDOW_MODULE)
+      .lexically_normal();
 }
 
 }  // namespace
@@ -32,11 +32,13 @@ int main(int argc, char** argv) {
   const bool paints = !app::IsCommandLineRequest(args) || args.front() == "--plot";
   if (!paints) return app::RunCommandLine(args, gui::SystemLocale(), std::cout, std::cerr);
 
-  const std::filesystem::path gui = GuiProgram();
-  execv(gui.c_str(), argv);
-  // Only when the program cannot be run: a build without the window.
+  const std::filesystem::path module = WindowModule();
+  if (void* window = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL))
+    if (auto run = reinterpret_cast<gui::WindowMain>(dlsym(window, gui::kWindowMainSymbol)))
+      return run(argc, argv);
+  // Only when the module cannot be loaded: a build without the window.
   if (args.empty() || args.front() != "--plot") {
-    std::cerr << "kelvaro98: the window cannot start: " << gui.string() << ": " << std::strerror(errno)
+    std::cerr << "kelvaro98: the window cannot start: " << dlerror()
               << "; the command-line options work without it, see --help\n";
     return 1;
   }

@@ -1,5 +1,5 @@
-// kelvaro98-gui: the editor's window, and --plot, for bin/kelvaro98, which runs this program in its
-// place for them; the other commands run here too, with the same code and locale as there.
+// kelvaro98-gui.so: the editor's window, and --plot, which bin/kelvaro98 loads for them only
+// (window_main.h).
 
 // Qt
 #include <QApplication>
@@ -19,6 +19,7 @@
 #include "gui/system_locale.h"
 #include "gui/table_plot.h"
 #include "gui/tables_view.h"
+#include "gui/window_main.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ void GiveOutHeldMessages() {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+extern "C" __attribute__((visibility("default"))) int KelvaroWindowMain(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
   // --plot paints with Qt, on the offscreen platform: an application object but no window and no
   // display.
@@ -70,9 +71,6 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     return app::RunCommandLine(args, gui::SystemLocale(), std::cout, std::cerr, gui::TablePlotPng);
   }
-  // The other commands create no window objects and need no display.
-  if (app::IsCommandLineRequest(args))
-    return app::RunCommandLine(args, gui::SystemLocale(), std::cout, std::cerr);
 
   // Without a platform of its own choosing, Qt needs an X or Wayland display.
   if (!Named("QT_QPA_PLATFORM") && !Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) {
