@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "report/utf8_text.h"
 #include "support/command_line_run.h"
 #include "support/fs6_file.h"
+#include "support/library_fixture.h"
 #include "support/temp_dir.h"
 
 namespace report {
@@ -91,6 +93,23 @@ TEST_F(CompareCommand, OneColumnPerFileAndExitCodesAsDiffHas) {
   for (const std::vector<std::string>& usage : std::vector<std::vector<std::string>>{
            {"--compare", fs98_}, {"--compare", fs98_, cub_, "--csv", "--json"}})
     EXPECT_EQ(Cli(usage).status, 2);
+}
+
+TEST_F(CompareCommand, ALibraryOfEveryKindComparesAcrossVersions) {
+  std::filesystem::create_directories(dir_.path() / "lib");
+  const std::vector<std::string> files = testing_support::WriteLibrary(dir_.file("lib"));
+  std::vector<std::string> args = {"--compare"};
+  args.insert(args.end(), files.begin(), files.end());
+  const CliRun r = Cli(args);
+  EXPECT_EQ(r.status, 1) << r.err;
+  std::string header = "code\tlabel";
+  for (const std::string& f : files) header += "\t" + f;
+  EXPECT_EQ(r.out.rfind(header + "\n0001\tAircraft Name: \t", 0), 0u) << r.out.substr(0, 400);
+  // Table A01, which FS5 and FS95 files list and WEXO and FS98 files do not (FS98 holds it as points).
+  const std::size_t at = r.out.find("\n0400-01\tA01-00: \t");
+  ASSERT_NE(at, std::string::npos);
+  const std::string line = r.out.substr(at + 1, r.out.find('\n', at + 1) - at - 1);
+  EXPECT_TRUE(line.ends_with("\t#na#\t0\t#na#")) << line;
 }
 
 TEST_F(CompareCommand, DiffTextIsUtf8AndItsTroubleIsTwo) {
