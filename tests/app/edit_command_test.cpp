@@ -182,8 +182,8 @@ namespace {
 
 TEST_F(EditCommand, TheRecord1100WindowTakesChangesBetweenItsButtonAndBack) {
   testing_support::MinimalFs95().record(0x1100, testing_support::Payload(240)).writeTo(in_);
-  const CliRun r = Cli({"--edit", in_, out_, "--ignore-refused", "cmdSecondary=", "txt1100(2)=2100000001", "txt1100(2)=5000",
-                        "txtWingLift=40000", "cmdBack=", "txtCraftName=Cub"});
+  const CliRun r = Cli({"--edit", in_, out_, "--ignore-refused", "cmdSecondary=", "txt1100(2)=2100000001",
+                        "txt1100(2)=5000", "txtWingLift=40000", "cmdBack=", "txtCraftName=Cub"});
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(r.err, "Kelvaro: Data Error: Valid range for this field is -2100000000 to 2100000000\n");
   const std::string dump = Dump(out_);
