@@ -169,6 +169,26 @@ int QtHost::MessageBox(const std::string& text, int style, const std::string& ti
   return air::kAnswerOk;
 }
 
+air::SaveChanges QtHost::AskSaveChanges(const std::string& text) {
+  QMessageBox box(window_);
+  box.setObjectName("saveChangesBox");
+  box.setWindowTitle(QStringLiteral("Kelvaro98"));
+  box.setIcon(QMessageBox::Warning);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(FromMessage(text));
+  box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return air::SaveChanges::kSave;
+    case QMessageBox::Discard:
+      return air::SaveChanges::kDiscard;
+    default:
+      return air::SaveChanges::kCancel;
+  }
+}
+
 std::optional<air::ChosenFile> QtHost::Choose(const air::FileDialog& dialog, bool save) {
   // Qt's own dialog on every desktop: it honours the filters, the default suffix and leaving the
   // overwrite question to the save flow, which a native one may not.

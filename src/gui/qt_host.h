@@ -29,6 +29,7 @@ class QtHost : public air::Host {
   int MessageBox(const std::string& text, int style, const std::string& title) override;
   std::optional<air::ChosenFile> ChooseOpenFile(const air::FileDialog& dialog) override;
   std::optional<air::ChosenFile> ChooseSaveFile(const air::FileDialog& dialog) override;
+  air::SaveChanges AskSaveChanges(const std::string& text) override;
   std::string LongDate() override;
   std::string LongTime() override;
   char DecimalSeparator() override;

@@ -23,6 +23,14 @@ int ScriptedHost::MessageBox(const std::string& text, int style, const std::stri
   return a;
 }
 
+air::SaveChanges ScriptedHost::AskSaveChanges(const std::string& text) {
+  saveQuestions.push_back(text);
+  if (saveChangesAnswers.empty()) return air::SaveChanges::kDiscard;
+  const air::SaveChanges a = saveChangesAnswers.front();
+  saveChangesAnswers.pop_front();
+  return a;
+}
+
 std::optional<air::ChosenFile> ScriptedHost::ChooseOpenFile(const air::FileDialog& dialog) {
   dialogs.push_back(dialog);
   return Next(openAnswers);
