@@ -30,6 +30,13 @@ class Host {
   // 48 exclamation+OK, 52 exclamation+Yes/No). Returns the button pressed: 1 OK, 6 Yes, 7 No.
   virtual int MessageBox(const std::string& text, int style, const std::string& title) = 0;
 
+  // The same box about one field, which `subject` names ("Fuel Density, on the General page"): a
+  // window shows it beside the text; a host with no room for it shows the box alone.
+  virtual int MessageBoxAbout(const std::string& text, int style, const std::string& title,
+                              const std::string& /*subject*/) {
+    return MessageBox(text, style, title);
+  }
+
   // Empty when the user cancelled or the dialog failed.
   virtual std::optional<ChosenFile> ChooseOpenFile(const FileDialog& dialog) = 0;
   virtual std::optional<ChosenFile> ChooseSaveFile(const FileDialog& dialog) = 0;

@@ -41,6 +41,7 @@ frmKelvaro::frmKelvaro(air::Host& host)
   BuildRecalc();
   // Last, so that each trigger runs after the control's own action on the same event.
   unwiredHelp_ = WireHelpTriggers(registry_, session_.doc, session_.state, host_);
+  NameFieldsInMessages();
   freshPages_ = editor::ControlSnapshot(PageControls());
 }
 
@@ -58,6 +59,47 @@ std::vector<Control*> frmKelvaro::PageControls() {
   for (const auto& [name, c] : registry_.all())
     if (c != &SSTab1 && c->parent() != &form_) walk(walk, *c);
   return all;
+}
+
+void frmKelvaro::NameFieldsInMessages() {
+  for (const auto& [name, control] : registry_.all()) {
+    if (control->kind() != ControlKind::kTextBox) continue;
+    auto& box = static_cast<editor::TextBox&>(*control);
+    if (!box.onChange) continue;
+    box.onChange = [this, &box, rule = std::move(box.onChange)] {
+      const MutingHost::Subject subject(host_, SubjectOf(box));
+      rule();
+    };
+  }
+}
+
+namespace {
+
+// A caption as a name: without its access key's "&" and its closing colon.
+std::string PlainCaption(std::string caption) {
+  std::erase(caption, '&');
+  while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) caption.pop_back();
+  return caption;
+}
+
+}  // namespace
+
+std::string frmKelvaro::SubjectOf(const editor::TextBox& box) {
+  // A row's caption label sits in the column before its box.
+  std::string field = box.name();
+  if (const Control* in = box.parent(); in != nullptr)
+    for (const Control* c : in->children())
+      if (c->kind() == ControlKind::kLabel && c->cell().row == box.cell().row &&
+          c->cell().column == box.cell().column - 1 && !PlainCaption(c->caption()).empty()) {
+        field = PlainCaption(c->caption());
+        break;
+      }
+  const Control& form = editor::FormOf(box);
+  if (&form == &calc_.form()) return field + ", in the Secondary Aerodynamics (1100) window";
+  if (&form == &recalc_.form()) return field + ", in the recalculation options window";
+  for (const Control* up = &box; up != nullptr; up = up->parent())
+    if (up->parent() == &SSTab1) return field + ", on the " + PlainCaption(up->caption()) + " page";
+  return field;
 }
 
 void frmKelvaro::BuildGroups() {

@@ -189,6 +189,10 @@ class frmKelvaro : public air::FlowFrontend {
   // of the fills' boxes; the groups and the page in front stay.
   void Refill();
   void NoteModified();
+  // Every field's rule names its field in the boxes it raises.
+  void NameFieldsInMessages();
+  // "Fuel Density, on the General page": the caption before `box` and the page or window it is on.
+  std::string SubjectOf(const editor::TextBox& box);
   // Every control of the pages and the secondary windows: all but the title screen and the tab control.
   std::vector<editor::Control*> PageControls();
 

@@ -1,9 +1,11 @@
 // The host the window's model speaks through: it passes everything on to the real host, except while
 // the pages are filled again to show an earlier or later state of the document (undo, redo), which
-// raises none of the boxes the fills would raise for a file being opened.
+// raises none of the boxes the fills would raise for a file being opened. While a field's rule runs,
+// its data-error boxes name the field.
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "air/host.h"
 #include "air/messages.h"
@@ -27,10 +29,28 @@ class MutingHost : public air::Host {
     bool was_;
   };
 
+  // Names the field whose rule runs for its own lifetime; a rule that runs another's names that one
+  // until it returns.
+  class Subject {
+   public:
+    Subject(MutingHost& host, std::string subject) : host_(host), was_(std::move(host.subject_)) {
+      host_.subject_ = std::move(subject);
+    }
+    ~Subject() { host_.subject_ = std::move(was_); }
+    Subject(const Subject&) = delete;
+    Subject& operator=(const Subject&) = delete;
+
+   private:
+    MutingHost& host_;
+    std::string was_;
+  };
+
   bool muted() const { return muted_; }
 
   int MessageBox(const std::string& text, int style, const std::string& title) override {
     if (muted_) return style == air::kStyleExclamationYesNo ? air::kAnswerNo : air::kAnswerOk;
+    if (style == air::kStyleStopOk && !subject_.empty())
+      return inner_.MessageBoxAbout(text, style, title, subject_);
     return inner_.MessageBox(text, style, title);
   }
   std::optional<air::ChosenFile> ChooseOpenFile(const air::FileDialog& dialog) override {
@@ -48,6 +68,7 @@ class MutingHost : public air::Host {
  private:
   air::Host& inner_;
   bool muted_ = false;
+  std::string subject_;
 };
 
 }  // namespace app

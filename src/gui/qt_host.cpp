@@ -122,6 +122,15 @@ QStringList NameFilters(const std::string& filter) {
 }
 
 int QtHost::MessageBox(const std::string& text, int style, const std::string& title) {
+  return Show(text, style, title, {});
+}
+
+int QtHost::MessageBoxAbout(const std::string& text, int style, const std::string& title,
+                            const std::string& subject) {
+  return Show(text, style, title, subject);
+}
+
+int QtHost::Show(const std::string& text, int style, const std::string& title, const std::string& subject) {
   if (style == air::kStyleOk) {
     ShowHelpBox(window_, FromMessage(title), FromMessage(text).replace("\r\n", "\n").replace('\r', '\n'));
     return air::kAnswerOk;
@@ -131,6 +140,7 @@ int QtHost::MessageBox(const std::string& text, int style, const std::string& ti
   // Breaks inside a message are carriage returns.
   box.setText(FromMessage(text).replace("\r\n", "\n").replace('\r', '\n'));
   box.setTextFormat(Qt::PlainText);
+  if (!subject.empty()) box.setInformativeText(FromMessage(subject));
   // As wide as its longest line, as far as a message box may grow on the screen: the box wraps only
   // what does not fit, not each line past a width of its own choice.
   if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {

@@ -14,11 +14,14 @@ struct Shown {
   std::string title;
   std::string text;
   int style = 0;
+  std::string subject;  // the field a box is about, where it names one
 };
 
 class ScriptedHost : public air::Host {
  public:
   int MessageBox(const std::string& text, int style, const std::string& title) override;
+  int MessageBoxAbout(const std::string& text, int style, const std::string& title,
+                      const std::string& subject) override;
   std::optional<air::ChosenFile> ChooseOpenFile(const air::FileDialog& dialog) override;
   std::optional<air::ChosenFile> ChooseSaveFile(const air::FileDialog& dialog) override;
   air::SaveChanges AskSaveChanges(const std::string& text) override;
