@@ -1,10 +1,11 @@
-// Peak memory and time of --check and --resave against the file's size, for the parts of each layout
-// that can grow without bound: a text record of the FS6 stream, an FS5 section (and four sections
+// Peak memory and time of --check, --resave, --report and --diff against the file's size, for the parts of
+// each layout that can grow without bound: a text record of the FS6 stream, an FS5 section (and four sections
 // that all run to the end of the data), and the tail of a WEXO file.
 //
 // Counters: `peak_x` is the most heap memory in use at once, over the file's size (the document, the
-// page boxes and whatever the flow needs besides); the time per byte should stay flat as the size
-// grows (`Complexity` reports the fit).
+// page boxes and whatever the flow needs besides; for --diff, over both files' sizes), and
+// `over_2x_MB` what it needs beyond twice that, which should stay within 20 MB; the time per byte
+// should stay flat as the size grows (`Complexity` reports the fit).
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 #include <unistd.h>
@@ -15,9 +16,12 @@
 #include <filesystem>
 #include <memory>
 #include <new>
+#include <ostream>
+#include <streambuf>
 #include <string>
 
 #include "air/session.h"
+#include "app/command_line.h"
 #include "app/frm_kelvaro.h"
 #include "app/headless_host.h"
 #include "support/fs5_fixture.h"
@@ -138,32 +142,57 @@ std::string Put(const Bytes& bytes, const std::string& name) {
   return path;
 }
 
+enum Command { kCheck, kResave, kReport, kDiff };
+
+// Takes whatever is written and keeps nothing, as a terminal would.
+class Discard : public std::streambuf {
+ protected:
+  int overflow(int c) override { return c; }
+  std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
+};
+
 // --check and --resave as the command line runs them: a window model opens the file (with the six
-// page fills), and the Save button's write replaces the output file.
-void Run(benchmark::State& state, Family family, bool save) {
+// page fills), and the Save button's write replaces the output file. --report (into a file) and --diff
+// (against a file whose growing part differs, so that both values are printed) through the command
+// line itself.
+void Run(benchmark::State& state, Family family, Command command) {
   const auto size = static_cast<std::size_t>(state.range(0)) << 20;
   const std::string in = Put(FileOf(family, size), "-in.air");
+  Bytes other = FileOf(family, size);
+  std::replace(other.end() - static_cast<std::ptrdiff_t>(size / 2), other.end(), uint8_t{'a'}, uint8_t{'A'});
+  const std::string in2 = command == kDiff ? Put(other, "-in2.air") : "";
+  other = {};
   const std::string out = Put({}, "-out.air");
-  const auto fileSize = static_cast<double>(fs::file_size(in));
+  const auto fileSize = static_cast<double>(fs::file_size(in) + (in2.empty() ? 0 : fs::file_size(in2)));
+  Discard discard;
+  std::ostream nowhere(&discard);
   std::size_t peak = 0;
   for (auto _ : state) {
     const std::size_t before = inUse;
     peakInUse = before;
-    {
+    if (command == kReport || command == kDiff) {
+      const auto args = command == kReport ? std::vector<std::string>{"--report", in, out, "--force"}
+                                           : std::vector<std::string>{"--diff", in, in2};
+      if (app::RunCommandLine(args, app::Locale{}, nowhere, nowhere) != (command == kDiff ? 1 : 0))
+        state.SkipWithError("the command failed");
+    } else {
       app::HeadlessHost host{app::Locale{}};
       auto form = std::make_unique<app::frmKelvaro>(host);
       form->Load(in);
       if (form->lastOpen().outcome != air::OpenOutcome::kOpened) state.SkipWithError("not opened");
       std::string reason;
-      if (save && !form->session().WriteAirFile(out, "out.air", reason)) state.SkipWithError(reason.c_str());
+      if (command == kResave && !form->session().WriteAirFile(out, "out.air", reason))
+        state.SkipWithError(reason.c_str());
     }
     peak = std::max(peak, peakInUse - before);
   }
   state.counters["peak_x"] = static_cast<double>(peak) / fileSize;
+  state.counters["over_2x_MB"] = (static_cast<double>(peak) - 2 * fileSize) / (1 << 20);
   state.counters["file_MB"] = fileSize / (1 << 20);
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * fileSize));
   state.SetComplexityN(static_cast<int64_t>(fileSize));
   fs::remove(in);
+  if (!in2.empty()) fs::remove(in2);
   fs::remove(out);
 }
 
@@ -176,30 +205,42 @@ void Sizes(benchmark::internal::Benchmark* b) {
 }
 
 void BM_CheckFs6Text(benchmark::State& s) {
-  Run(s, kFs6Text, false);
+  Run(s, kFs6Text, kCheck);
 }
 void BM_ResaveFs6Text(benchmark::State& s) {
-  Run(s, kFs6Text, true);
+  Run(s, kFs6Text, kResave);
+}
+void BM_ReportFs6Text(benchmark::State& s) {
+  Run(s, kFs6Text, kReport);
+}
+void BM_DiffFs6Text(benchmark::State& s) {
+  Run(s, kFs6Text, kDiff);
 }
 void BM_CheckFs5Section(benchmark::State& s) {
-  Run(s, kFs5Section, false);
+  Run(s, kFs5Section, kCheck);
 }
 void BM_ResaveFs5Section(benchmark::State& s) {
-  Run(s, kFs5Section, true);
+  Run(s, kFs5Section, kResave);
+}
+void BM_ReportFs5Section(benchmark::State& s) {
+  Run(s, kFs5Section, kReport);
 }
 void BM_ResaveFs5OverlappingSections(benchmark::State& s) {
-  Run(s, kFs5OverlappingSections, true);
+  Run(s, kFs5OverlappingSections, kResave);
 }
 void BM_CheckWexoTail(benchmark::State& s) {
-  Run(s, kWexoTail, false);
+  Run(s, kWexoTail, kCheck);
 }
 void BM_ResaveWexoTail(benchmark::State& s) {
-  Run(s, kWexoTail, true);
+  Run(s, kWexoTail, kResave);
 }
 BENCHMARK(BM_CheckFs6Text)->Apply(Sizes);
 BENCHMARK(BM_ResaveFs6Text)->Apply(Sizes);
+BENCHMARK(BM_ReportFs6Text)->Apply(Sizes);
+BENCHMARK(BM_DiffFs6Text)->Apply(Sizes);
 BENCHMARK(BM_CheckFs5Section)->Apply(Sizes);
 BENCHMARK(BM_ResaveFs5Section)->Apply(Sizes);
+BENCHMARK(BM_ReportFs5Section)->Apply(Sizes);
 BENCHMARK(BM_ResaveFs5OverlappingSections)->Apply(Sizes);
 BENCHMARK(BM_CheckWexoTail)->Apply(Sizes);
 BENCHMARK(BM_ResaveWexoTail)->Apply(Sizes);

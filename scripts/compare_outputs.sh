@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Shows that the command line of this work tree makes exactly what the one of another revision makes
-# of the same aircraft files: the --check lines, the --dump documents, and the files, messages and exit
-# status of --resave and of a set of --edit changes.
+# of the same aircraft files: the --check lines, the --dump documents, the files, messages and exit
+# status of --resave and of a set of --edit changes, the --report of each file (to a file and to
+# stdout) and the --diff of pairs of files (as text and as JSON). Each difference is named, with the
+# first lines that differ.
 #
 #   scripts/compare_outputs.sh [REVISION]     default: HEAD (the work tree against its last commit)
 #
-# The work tree is built in build/, or in the folder BUILD_DIR names.
+# The work tree is built in build/, or in the folder BUILD_DIR names; the other revision with at most
+# JOBS (default 8) compilations at a time.
 set -euo pipefail
 here="$(cd "$(dirname "$0")/.." && pwd)"
 base="${1:-HEAD}"
@@ -17,7 +20,10 @@ build="$here/${BUILD_DIR:-build}"
 BUILD_DIR="${BUILD_DIR:-build}" "$here/scripts/build.sh" >/dev/null
 git -C "$here" worktree add --detach "$work/base" "$base" >/dev/null 2>&1
 cmake -S "$work/base" -B "$work/base/build" -G Ninja -DKELVARO_BENCH=OFF >/dev/null
-cmake --build "$work/base/build" --target kelvaro98 >/dev/null
+cmake --build "$work/base/build" --target kelvaro98 -j "${JOBS:-8}" >/dev/null
+
+# The report's header shows the clock; both builds read this one instead.
+export SOURCE_DATE_EPOCH=946684800
 
 new="$build/bin/kelvaro98"
 old="$work/base/build/bin/kelvaro98"
@@ -32,6 +38,7 @@ edits=(
   "txtNumEngines=x" "txtVS_ROC=750" "txtVS_ROC=40000" "chkLandMe=1" "chkLandMe=2" "chkAutoPilot(0)=1"
   "chkAutoPilot(1)=0" "chkSelNav(1)=1" "chkSelNav(2)=1" "chkOpt0329(2)=1" "optNav2(1)=" "cboPnlName=3"
   "cboPnlName=8" "cboPnlName=24" "txtSimVer=" "txtSimName:dblclick" "lblShowLocn=" "cmdShowScal="
+  "txtComplexID(5)=-9452"
 )
 
 failures=0
@@ -56,14 +63,24 @@ compare() {  # NAME, then the arguments after the command for both builds; OUT i
   for part in stdout stderr out; do
     if ! cmp -s "$work/old.$part" "$work/new.$part"; then
       echo "DIFFERS ($part): $name"
+      # Aircraft files are bytes; the rest is text, reports in Windows-1252.
+      if [ "$part" = out ] && [ "${name#--report}" = "$name" ]; then
+        cmp -l "$work/old.out" "$work/new.out" 2>&1 | head -n 4 | sed 's/^/    /' || true
+      else
+        diff -a "$work/old.$part" "$work/new.$part" | head -n 8 | sed 's/^/    /' || true
+      fi
       failures=$((failures + 1))
       return
     fi
   done
 }
 
+files=()
 for file in "$work"/corpus/*.air "$here"/../shared/realair/*.air; do
-  [ -f "$file" ] || continue
+  if [ -f "$file" ]; then files+=("$file"); fi
+done
+
+for file in "${files[@]}"; do
   title="$(basename "$file")"
   compare "--check $title" --check "$file"
   compare "--dump $title" --dump "$file"
@@ -71,6 +88,19 @@ for file in "$work"/corpus/*.air "$here"/../shared/realair/*.air; do
   for e in "${edits[@]}"; do compare "--edit $title $e" --edit "$file" OUT "$e"; done
   compare "--edit $title (all)" --edit "$file" OUT "txtCraftName=All" "txtNumEngines=3" "chkLandMe=1" \
     "txtVS_ROC=100" "cboPnlName=2"
+  compare "--edit $title (record 1100 window)" --edit "$file" OUT "cmdSecondary=" "txt1100(73)=5" \
+    "txt1100(53)=-7" "txtHStabLift=123" "cmdBack="
+  compare "--report $title" --report "$file" OUT
+  compare "--report $title (stdout)" --report "$file"
+done
+
+# Each file against the next (the last against the first): the same version and across versions.
+for i in "${!files[@]}"; do
+  a="${files[$i]}"
+  b="${files[$(((i + 1) % ${#files[@]}))]}"
+  pair="$(basename "$a") $(basename "$b")"
+  compare "--diff $pair" --diff "$a" "$b"
+  compare "--diff $pair --json" --diff "$a" "$b" --json
 done
 if [ "$failures" -ne 0 ]; then
   echo "$failures outputs differ from $base"

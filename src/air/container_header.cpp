@@ -9,9 +9,6 @@
 namespace air {
 namespace {
 
-constexpr int64_t kSectionTable = 12;
-constexpr int64_t kEntryLength = 6;
-
 template <class Io>
 void CountsLayout(Io& io, Aircraft& a) {
   io.i32(0, a.HdrDataEnd);
@@ -38,18 +35,18 @@ int64_t HeaderLayout(Io& io, Aircraft& a) {
   });
   io.check(a.AirFileLength, kMinContainerFile, std::numeric_limits<int32_t>::max(), kErrContainerTooShort);
   io.i16s(6, a.HdrWords);
-  const int64_t tableLength = kEntryLength * a.HdrSectionCount + 6;
+  const int64_t tableLength = kSectionEntryLength * a.HdrSectionCount + 6;
   io.check(a.HdrWords[1], tableLength, tableLength, kErrContainerHeaderWords);
   const auto entries = static_cast<std::size_t>(ContainerEntryCount(a));
   for (std::size_t i = 0; i < entries; ++i) {
-    const int64_t at = kSectionTable + kEntryLength * static_cast<int64_t>(i);
+    const int64_t at = kSectionTableOffset + kSectionEntryLength * static_cast<int64_t>(i);
     SectEntry& e = a.Sect[i];
     io.i16(at, e.Id);
     io.i16(at + 2, e.Offset);
     io.i16(at + 4, e.Flag);
     io.afterRead([&] { DeriveSection(a, i); });
   }
-  const int64_t main = kSectionTable + kEntryLength * static_cast<int64_t>(entries);
+  const int64_t main = kSectionTableOffset + kSectionEntryLength * static_cast<int64_t>(entries);
   io.i16s(main, a.MainHead);
   io.fixed(main + 42, a.Fs5CraftName);
   io.fixed(main + 72, a.Fs5SimName);

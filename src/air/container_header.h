@@ -16,6 +16,10 @@ inline constexpr int kErrContainerTooShort = 99;
 inline constexpr int64_t kMinContainerFile = 1000;  // shorter files are refused with 99
 inline constexpr int kErrContainerHeaderWords = 98;
 
+// The section table: five entries at most, each an Id, an offset and a flag word.
+inline constexpr int64_t kSectionTableOffset = 12;
+inline constexpr int64_t kSectionEntryLength = 6;
+
 // Section table entries that the header holds: the count as stored, but at most five and none for a
 // count below one. These are exactly the entries the container-header reader took, so the main block
 // is written at the offset it was read from even when a damaged count is larger or negative.

@@ -9,10 +9,13 @@
 #include <cstring>
 #include <random>
 
+#include "air/temporary_files.h"
+
 namespace air {
 namespace {
 
 constexpr const char* kNotRegular = "not a regular file";
+constexpr off_t kLongestFile = 0x7FFFFFFF;
 constexpr int kMaxLinkHops = 40;  // as the system allows when it follows links itself
 
 std::string ErrnoText(int err) {
@@ -86,6 +89,13 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::st
     ::close(fd);
     return false;
   }
+  // No .AIR file is longer than its signed 32-bit length field can say; a longer one is refused
+  // before memory for it is asked for.
+  if (st.st_size > kLongestFile) {
+    reason = "the file is " + std::to_string(st.st_size) + " bytes, more than an .AIR file can hold";
+    ::close(fd);
+    return false;
+  }
   bytes.resize(static_cast<std::size_t>(st.st_size));
   std::size_t got = 0;
   while (got < bytes.size()) {
@@ -117,6 +127,8 @@ FileReplacement::~FileReplacement() {
 void FileReplacement::Discard() {
   if (fd_ >= 0) ::close(fd_);
   if (!tempName_.empty()) ::unlinkat(folder_, tempName_.c_str(), 0);
+  ForgetTemporaryFile(slot_);
+  slot_ = -1;
   if (folder_ >= 0) ::close(folder_);
   fd_ = folder_ = -1;
   tempName_.clear();
@@ -145,11 +157,7 @@ bool FileReplacement::Begin(const std::string& path, std::string& reason) {
     reason = ErrnoText(errno);
     return false;
   }
-  struct stat st {};
-  if (::fstatat(folder_, targetName_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) {
-    reason = KindProblem(st.st_mode);
-    return false;
-  }
+  if (!TargetIsReplaceable(reason)) return false;
   for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
     const std::string name = TemporaryName();
     fd_ = ::openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -160,7 +168,18 @@ bool FileReplacement::Begin(const std::string& path, std::string& reason) {
     reason = ErrnoText(errno);
     return false;
   }
+  slot_ = NoteTemporaryFile(folder_, tempName_.c_str());
   return true;
+}
+
+bool FileReplacement::TargetIsReplaceable(std::string& reason) const {
+  // Links are followed already: what is there by the target's name is a regular file or nothing. A
+  // pipe, device or socket is never swapped for a regular file of its name, whatever Overwrite says.
+  struct stat st {};
+  if (::fstatat(folder_, targetName_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISREG(st.st_mode))
+    return true;
+  reason = KindProblem(st.st_mode);
+  return false;
 }
 
 bool FileReplacement::Write(std::span<const uint8_t> bytes, std::string& reason) {
@@ -178,6 +197,11 @@ bool FileReplacement::Write(std::span<const uint8_t> bytes, std::string& reason)
 }
 
 bool FileReplacement::Commit(Overwrite overwrite, std::string& reason) {
+  // Checked again at the last step: the name may have been given to something else meanwhile.
+  if (!TargetIsReplaceable(reason)) {
+    Discard();
+    return false;
+  }
   struct stat old {};
   if (::fstatat(folder_, targetName_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) {
     // The owner first: giving a file away clears its set-user-ID bits, which the mode then restores.

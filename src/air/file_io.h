@@ -9,7 +9,8 @@
 namespace air {
 
 // Reads the whole file; on failure returns false and a reason a person can read. Anything but a regular
-// file (a folder, a pipe, a socket, a device) is refused before a byte is read, and never waited for.
+// file (a folder, a pipe, a socket, a device) is refused before a byte is read, and never waited for;
+// so is a file longer than 2^31 - 1 bytes, before memory is asked for.
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& reason);
 
 // Whether a save to `path` would replace something: a file, a folder or a link, a link that points
@@ -27,6 +28,9 @@ enum class Overwrite {
 // next to that file, and the link stays. Until Commit the content goes to a temporary file of its own
 // short name in the target's folder; the folder is held open and the temporary file is created,
 // renamed and removed relative to it, so that removing it reaches it wherever the folder was moved.
+// A target that is there but is no regular file once links are followed (a folder, pipe, device or
+// socket) is refused at Begin and again at Commit, with either Overwrite. SIGTERM, SIGHUP and SIGINT
+// remove the temporary file before they end the process (air/temporary_files.h).
 class FileReplacement {
  public:
   FileReplacement() = default;
@@ -44,9 +48,11 @@ class FileReplacement {
 
  private:
   void Discard();
+  bool TargetIsReplaceable(std::string& reason) const;
 
   int folder_ = -1;
   int fd_ = -1;
+  int slot_ = -1;  // where a signal that ends the process finds the temporary file
   std::string tempName_;
   std::string targetName_;
 };

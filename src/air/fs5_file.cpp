@@ -252,15 +252,15 @@ void WriteSections(LayoutWriter& io, const Aircraft& a) {
     if (IsCopied(a, i)) io.bytes(a.SectStart[i], a.SectLength[i], a.SectRaw[i]);
 }
 
-// The section checks of the reader: 0 when they hold, else the error number and, when asked, the
-// problem of the document.
-int CheckSections(const Aircraft& a, LayoutProblem* problem = nullptr) {
+// The section checks of the reader, with `entryOneId` as the Id of section entry 1: 0 when they
+// hold, else the error number and, when asked, the problem of the document.
+int CheckSections(const Aircraft& a, int16_t entryOneId, LayoutProblem* problem = nullptr) {
   const auto fail = [&](int code, const auto& field, int64_t lo, int64_t hi) {
     if (problem != nullptr) *problem = {&field, static_cast<int64_t>(field), lo, hi, code};
     return code;
   };
   const int64_t most = std::numeric_limits<int32_t>::max();
-  if (a.Sect[0].Id != a.ComplexID) return fail(5001, a.ComplexID, a.Sect[0].Id, a.Sect[0].Id);
+  if (entryOneId != a.ComplexID) return fail(5001, a.ComplexID, entryOneId, entryOneId);
   if (a.Sect[0].Flag != 0) return fail(5002, a.Sect[0].Flag, 0, 0);
   if (a.SectLength[0] <= 0) return fail(5003, a.SectLength[0], 1, most);
   if (a.Sect[1].Flag != 0) return fail(5004, a.Sect[1].Flag, 0, 0);
@@ -280,7 +280,7 @@ int ReadFs5File(std::span<const uint8_t> file, int64_t readOffset, Aircraft& a) 
     block(io, a);
     return io.error();
   });
-  if (error == 0) error = CheckSections(a);
+  if (error == 0) error = CheckSections(a, a.Sect[0].Id);
   if (error != 0) return error;
 
   // The numbered checks above come first, so that they hold whatever else is wrong with the file;
@@ -315,6 +315,9 @@ bool WriteFs5File(Aircraft& a, const std::string& saveTitle, FileImage& image, L
   a.AIRfileName = "SIM\\" + UpperCase(saveTitle) + std::string(1, '\0');
   ByteSink& out = image.formed();
   const std::size_t main = WriteContainerHeader(a, out) - kMainHeadLength;
+  // Section entry 1 names the complex module, as the reader checks: an edited ComplexID is written
+  // there as well, so that the file opens again. The rest of the table is written as read.
+  LayoutWriter(out, 0).i16(kSectionTableOffset, a.ComplexID);
   int64_t end = 0;
   WalkMainBlock(a, end, [&](int64_t at, auto block) {
     LayoutWriter io(out, main + static_cast<std::size_t>(at));
@@ -322,7 +325,7 @@ bool WriteFs5File(Aircraft& a, const std::string& saveTitle, FileImage& image, L
     if (io.problem() && !problem) problem = io.problem();
     return 0;
   });
-  if (!problem) CheckSections(a, &problem);
+  if (!problem) CheckSections(a, a.ComplexID, &problem);
   if (problem) return false;
   // Room for the whole file before the sections go in, which may be most of it.
   std::size_t size = out.size();

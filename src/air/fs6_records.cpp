@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <limits>
+#include <type_traits>
 
 #include "air/codecs.h"
 #include "air/convert.h"
@@ -346,75 +347,15 @@ int16_t ElementFor(int16_t held, int16_t value, int16_t (*reading)(int16_t)) {
   return static_cast<int16_t>(lo);
 }
 
-// Record 1101 repeats values of records 1000 and 1100 in another arrangement: the reader copies its
-// cells into those fields, the writer copies the fields back before writing the record.
 void CopyFromRec1101(Aircraft& a) {
-  a.PnlCode = a.Rec1101_0[0];
-  a.StallClean = a.Rec1101_0[1];
-  a.OSpeed = a.Rec1101_4;
-  a.Rec1000d = a.Rec1101_8[0];
-  a.Rec1000e[0] = a.Rec1101_8[1];
-  a.ZFW = a.Rec1101_28;
+  for (const Rec1101Copy& copy : Rec1101Copies()) copy.intoDocument(a);
+  // The record holds no weights but the empty one; the full ones follow from it.
   a.MGTOW = Saturate<int32_t>(DivRoundHalfEven(int64_t{a.FuelTotal} * a.FuelDen + int64_t{a.ZFW} * 256, 256));
   a.MGLW = a.MGTOW;
-  const auto& c = a.Rec1101_32;
-  a.Rec1169 = c[3];
-  std::copy(c.begin() + 4, c.begin() + 8, a.Rec1173.begin());
-  a.CdZeroLift = c[8];
-  a.CdFlaps = CdFlapsOf(c[9]);
-  a.CdGear = c[10];
-  a.CdSpoiler = CdSpoilerOf(c[11]);
-  a.Rec1000b[0] = c[24];
-  a.Rec1102 = a.Rec1101_82[0];
-  a.Rec1104 = a.Rec1101_82[1];
-  a.Rec1105 = a.Rec1101_90[0];
-  a.HStabLift = a.Rec1101_90[1];
-  a.Rec1108[0] = a.Rec1101_110[0];
-  a.AileronLift = a.Rec1101_110[1];
-  a.Rec1112 = a.Rec1101_114[0];
-  a.Rec1116 = a.Rec1101_114[1];
-  a.Rec1119 = a.Rec1101_114[2];
-  a.Rec1121 = a.Rec1101_134[0];
-  a.Rec1123[0] = a.Rec1101_134[1];
-  a.Rec1123[1] = a.Rec1101_134[2];
-  a.Rec1123[2] = a.Rec1101_134[3];
-  a.Rec1123[4] = a.Rec1101_134[4];
-  a.Rec1132 = a.Rec1101_202;
-  a.Rec1133[0] = a.Rec1101_206[0];
-  a.Rec1108[2] = a.Rec1101_206[1];
-  a.Rec1142 = a.Rec1101_228;
-  a.Rec1143[1] = a.Rec1101_232[0];
-  a.Rec1146[0] = a.Rec1101_232[1];
-  a.Rec1146[1] = a.Rec1101_232[2];
-  a.Rec1148[0] = a.Rec1101_232[3];
-  a.Rec1148[2] = a.Rec1101_232[4];
-  a.Rec1152 = a.Rec1101_242;
 }
 
 void CopyIntoRec1101(Aircraft& a) {
-  a.Rec1101_0 = {a.PnlCode, a.StallClean};
-  a.Rec1101_4 = a.OSpeed;
-  a.Rec1101_8 = {a.Rec1000d, a.Rec1000e[0]};
-  a.Rec1101_28 = a.ZFW;
-  auto& c = a.Rec1101_32;
-  c[3] = a.Rec1169;
-  std::copy(a.Rec1173.begin(), a.Rec1173.end(), c.begin() + 4);
-  c[8] = a.CdZeroLift;
-  c[9] = ElementFor(c[9], a.CdFlaps, CdFlapsOf);
-  c[10] = a.CdGear;
-  c[11] = ElementFor(c[11], a.CdSpoiler, CdSpoilerOf);
-  c[24] = a.Rec1000b[0];
-  a.Rec1101_82 = {a.Rec1102, a.Rec1104};
-  a.Rec1101_90 = {a.Rec1105, a.HStabLift};
-  a.Rec1101_110 = {a.Rec1108[0], a.AileronLift};
-  a.Rec1101_114 = {a.Rec1112, a.Rec1116, a.Rec1119};
-  a.Rec1101_134 = {a.Rec1121, a.Rec1123[0], a.Rec1123[1], a.Rec1123[2], a.Rec1123[4]};
-  a.Rec1101_202 = a.Rec1132;
-  a.Rec1101_206[0] = a.Rec1133[0];
-  a.Rec1101_206[1] = a.Rec1108[2];
-  a.Rec1101_228 = a.Rec1142;
-  a.Rec1101_232 = {a.Rec1143[1], a.Rec1146[0], a.Rec1146[1], a.Rec1148[0], a.Rec1148[2]};
-  a.Rec1101_242 = a.Rec1152;
+  for (const Rec1101Copy& copy : Rec1101Copies()) copy.intoRecord(a);
 }
 
 struct Rec1101 {
@@ -723,6 +664,105 @@ const Fs6Record* FindFs6Record(int32_t id) {
 
 std::span<const Fs6Record> Fs6Catalogue() {
   return kCatalogue;
+}
+
+void Rec1101Copy::intoDocument(Aircraft& a) const {
+  std::visit(
+      [&](const auto& p) {
+        auto& cell = p.cell(a);
+        auto& number = p.number(a);
+        if constexpr (std::is_same_v<std::remove_reference_t<decltype(cell)>, int16_t>) {
+          if (reading_ == Reading::kCdFlaps) {
+            number = CdFlapsOf(cell);
+            return;
+          }
+          if (reading_ == Reading::kCdSpoiler) {
+            number = CdSpoilerOf(cell);
+            return;
+          }
+        }
+        number = cell;
+      },
+      places_);
+}
+
+void Rec1101Copy::intoRecord(Aircraft& a) const {
+  std::visit(
+      [&](const auto& p) {
+        auto& cell = p.cell(a);
+        const auto number = p.number(a);
+        if constexpr (std::is_same_v<std::remove_reference_t<decltype(cell)>, int16_t>) {
+          if (reading_ == Reading::kCdFlaps) {
+            cell = ElementFor(cell, number, CdFlapsOf);
+            return;
+          }
+          if (reading_ == Reading::kCdSpoiler) {
+            cell = ElementFor(cell, number, CdSpoilerOf);
+            return;
+          }
+        }
+        cell = number;
+      },
+      places_);
+}
+
+bool Rec1101Copy::keeps(const Aircraft& a, const void* number) const {
+  return std::visit([&](const auto& p) { return &p.number(const_cast<Aircraft&>(a)) == number; }, places_);
+}
+
+std::span<const Rec1101Copy> Rec1101Copies() {
+  using A = Aircraft;
+  using R = Rec1101Copy::Reading;
+  static const Rec1101Copy kCopies[] = {
+      {NumberAt<&A::PnlCode>, NumberAt<&A::Rec1101_0, 0>},
+      {NumberAt<&A::StallClean>, NumberAt<&A::Rec1101_0, 1>},
+      {NumberAt<&A::OSpeed>, NumberAt<&A::Rec1101_4>},
+      {NumberAt<&A::Rec1000d>, NumberAt<&A::Rec1101_8, 0>},
+      {NumberAt<&A::Rec1000e, 0>, NumberAt<&A::Rec1101_8, 1>},
+      {NumberAt<&A::ZFW>, NumberAt<&A::Rec1101_28>},
+      {NumberAt<&A::Rec1169>, NumberAt<&A::Rec1101_32, 3>},
+      {NumberAt<&A::Rec1173, 0>, NumberAt<&A::Rec1101_32, 4>},
+      {NumberAt<&A::Rec1173, 1>, NumberAt<&A::Rec1101_32, 5>},
+      {NumberAt<&A::Rec1173, 2>, NumberAt<&A::Rec1101_32, 6>},
+      {NumberAt<&A::Rec1173, 3>, NumberAt<&A::Rec1101_32, 7>},
+      {NumberAt<&A::CdZeroLift>, NumberAt<&A::Rec1101_32, 8>},
+      {NumberAt<&A::CdFlaps>, NumberAt<&A::Rec1101_32, 9>, R::kCdFlaps},
+      {NumberAt<&A::CdGear>, NumberAt<&A::Rec1101_32, 10>},
+      {NumberAt<&A::CdSpoiler>, NumberAt<&A::Rec1101_32, 11>, R::kCdSpoiler},
+      {NumberAt<&A::Rec1000b, 0>, NumberAt<&A::Rec1101_32, 24>},
+      {NumberAt<&A::Rec1102>, NumberAt<&A::Rec1101_82, 0>},
+      {NumberAt<&A::Rec1104>, NumberAt<&A::Rec1101_82, 1>},
+      {NumberAt<&A::Rec1105>, NumberAt<&A::Rec1101_90, 0>},
+      {NumberAt<&A::HStabLift>, NumberAt<&A::Rec1101_90, 1>},
+      {NumberAt<&A::Rec1108, 0>, NumberAt<&A::Rec1101_110, 0>},
+      {NumberAt<&A::AileronLift>, NumberAt<&A::Rec1101_110, 1>},
+      {NumberAt<&A::Rec1112>, NumberAt<&A::Rec1101_114, 0>},
+      {NumberAt<&A::Rec1116>, NumberAt<&A::Rec1101_114, 1>},
+      {NumberAt<&A::Rec1119>, NumberAt<&A::Rec1101_114, 2>},
+      {NumberAt<&A::Rec1121>, NumberAt<&A::Rec1101_134, 0>},
+      {NumberAt<&A::Rec1123, 0>, NumberAt<&A::Rec1101_134, 1>},
+      {NumberAt<&A::Rec1123, 1>, NumberAt<&A::Rec1101_134, 2>},
+      {NumberAt<&A::Rec1123, 2>, NumberAt<&A::Rec1101_134, 3>},
+      {NumberAt<&A::Rec1123, 4>, NumberAt<&A::Rec1101_134, 4>},
+      {NumberAt<&A::Rec1132>, NumberAt<&A::Rec1101_202>},
+      {NumberAt<&A::Rec1133, 0>, NumberAt<&A::Rec1101_206, 0>},
+      {NumberAt<&A::Rec1108, 2>, NumberAt<&A::Rec1101_206, 1>},
+      {NumberAt<&A::Rec1142>, NumberAt<&A::Rec1101_228>},
+      {NumberAt<&A::Rec1143, 1>, NumberAt<&A::Rec1101_232, 0>},
+      {NumberAt<&A::Rec1146, 0>, NumberAt<&A::Rec1101_232, 1>},
+      {NumberAt<&A::Rec1146, 1>, NumberAt<&A::Rec1101_232, 2>},
+      {NumberAt<&A::Rec1148, 0>, NumberAt<&A::Rec1101_232, 3>},
+      {NumberAt<&A::Rec1148, 2>, NumberAt<&A::Rec1101_232, 4>},
+      {NumberAt<&A::Rec1152, 0>, NumberAt<&A::Rec1101_242, 0>},
+      {NumberAt<&A::Rec1152, 1>, NumberAt<&A::Rec1101_242, 1>},
+  };
+  return kCopies;
+}
+
+bool Rec1101Keeps(const Aircraft& a, const void* number) {
+  const auto copies = Rec1101Copies();
+  return std::any_of(copies.begin(), copies.end(),
+                     [&](const Rec1101Copy& copy) { return copy.keeps(a, number); });
 }
 
 }  // namespace air

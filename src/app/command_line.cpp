@@ -268,19 +268,23 @@ int WriteReport(const std::string& in, const std::string& outPath, bool force, c
     err << Shown(outPath) << ": is the aircraft file itself; the report is not written over it\n";
     return 1;
   }
-  std::string bytes, problem;
-  if (!file->form.MakeReport(bytes, problem)) {
-    err << Shown(in) << ": " << problem << '\n';
-    return 1;
-  }
+  // The report goes out as it is made, never held whole.
+  std::string problem, reason;
+  const auto make = [&](report::ReportOutput& to) { return file->form.MakeReport(to, problem); };
   if (toStdout) {
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    return 0;
+    report::StreamOutput to(out);
+    if (!make(to)) {
+      err << Shown(in) << ": " << problem << '\n';
+      return 1;
+    }
+    return 0;  // a standard output that was lost is said once, when the command ends
   }
-  std::string reason;
-  const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  if (!air::ReplaceFile(outPath, data, reason, force ? air::Overwrite::kReplace : air::Overwrite::kRefuse)) {
-    err << Shown(outPath) << ": cannot write: " << reason << '\n';
+  if (!report::SaveReport(outPath, force ? air::Overwrite::kReplace : air::Overwrite::kRefuse, make,
+                          reason)) {
+    if (reason.empty())
+      err << Shown(in) << ": " << problem << '\n';
+    else
+      err << Shown(outPath) << ": cannot write: " << reason << '\n';
     return 1;
   }
   return 0;
@@ -288,18 +292,15 @@ int WriteReport(const std::string& in, const std::string& outPath, bool force, c
 
 // The field lines of the report of the file `file` opened, as the Print button would make it; false,
 // with the refusal line on `err`, when it cannot be made.
-bool ReportFields(OpenedFile& file, const std::string& path, std::vector<report::Field>& fields,
-                  std::ostream& err) {
+bool ReportFields(OpenedFile& file, const std::string& path, report::FieldLines& fields, std::ostream& err) {
   if (!file.opened()) {
     err << Shown(path) << ": " << file.verdict() << '\n';
     return false;
   }
-  std::string bytes, problem;
-  // Print's own steps (the record 1100 window refreshed, every box found); then the same boxes again
-  // for the lines one by one.
-  if (!file.form.MakeReport(bytes, problem) ||
-      !report::Report(file.form.doc(), file.form.state(), file.form.registry(), file.host)
-           .Write(bytes, &fields)) {
+  std::string problem;
+  // Print's own steps (the record 1100 window refreshed, every box found), keeping the lines alone.
+  report::NoOutput nowhere;
+  if (!file.form.MakeReport(nowhere, problem, &fields)) {
     err << Shown(path) << ": " << problem << '\n';
     return false;
   }
@@ -308,12 +309,12 @@ bool ReportFields(OpenedFile& file, const std::string& path, std::vector<report:
 
 int Diff(const std::string& pathA, const std::string& pathB, bool json, const Locale& locale,
          std::ostream& out, std::ostream& err) {
-  std::vector<report::Field> a, b;
+  report::FieldLines a, b;
   const auto fileA = std::make_unique<OpenedFile>(pathA, locale);
   const auto fileB = std::make_unique<OpenedFile>(pathB, locale);
   const bool readA = ReportFields(*fileA, pathA, a, err);
   if (!ReportFields(*fileB, pathB, b, err) || !readA) return 1;
-  const std::vector<report::Difference> differences = report::Compare(a, b);
+  const std::vector<report::Difference> differences = report::Compare(a.lines, b.lines);
   if (json)
     report::WriteDifferencesJson(differences, out);
   else

@@ -79,6 +79,9 @@ class frmKelvaro : public air::FlowFrontend {
   // The report exactly as Print writes it, in `bytes`; false, and in `problem` why, when it cannot
   // be made.
   bool MakeReport(std::string& bytes, std::string& problem) { return print_.MakeReport(bytes, problem); }
+  bool MakeReport(report::ReportOutput& out, std::string& problem, report::FieldLines* fields = nullptr) {
+    return print_.MakeReport(out, problem, fields);
+  }
   const report::ReportState& reportState() const { return print_.state; }
   void ShowGroup(PanelGroup group);
   void HideGroup(PanelGroup group);

@@ -1,11 +1,11 @@
 #include "editor/engines_tab.h"
 
 #include <array>
-#include <charconv>
 #include <cmath>
 #include <optional>
-#include <system_error>
 #include <utility>
+
+#include "editor/number_format.h"
 
 namespace editor {
 namespace engines {
@@ -20,12 +20,7 @@ Kind KindOf(const air::Aircraft& a) {
 double Ratio::value(int64_t stored) const {
   if (!single) return static_cast<double>(stored) * times / per;
   const float shown = static_cast<float>(stored) * static_cast<float>(times) / static_cast<float>(per);
-  // The float's shortest decimal, read back as a double: what the user reads is what the mask rounds.
-  char text[64];
-  const auto printed = std::to_chars(text, text + sizeof text, shown);
-  double read = shown;
-  if (printed.ec == std::errc{}) std::from_chars(text, printed.ptr, read);
-  return read;
+  return SingleShown(shown);  // what the user reads of the float is what the mask rounds
 }
 
 }  // namespace engines

@@ -35,8 +35,8 @@ struct RpmQuarters {
 };
 
 // A number shown as the stored form times `times` over `per`; `single`: worked out in floats and
-// shown as the float reads (1.05, not 1.0499999523). A number is stored as itself over `times` times
-// `per`, rounded, halves to even.
+// shown at the float's seven significant digits (1.05, not 1.0499999523). A number is stored as itself over
+// `times` times `per`, rounded, halves to even.
 struct Ratio {
   double times = 1;
   double per = 1;

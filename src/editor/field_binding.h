@@ -36,6 +36,11 @@ class DocNumber {
     return std::visit([&](const auto& f) -> int64_t { return Ref(const_cast<air::Aircraft&>(a), f); },
                       field_);
   }
+  // Where the number lives in `a`: two bindings name the same number when these agree.
+  const void* address(const air::Aircraft& a) const {
+    return std::visit([&](const auto& f) -> const void* { return &Ref(const_cast<air::Aircraft&>(a), f); },
+                      field_);
+  }
   // Whether the field's width holds `v` as it is.
   bool holds(int64_t v) const {
     return std::visit(

@@ -176,6 +176,40 @@ std::string FormatMasked(double value, Mask mask, Separators sep) {
   return out;
 }
 
+double SingleShown(float value) {
+  if (!std::isfinite(value) || value == 0) return 0;
+  // Every digit of the single's exact binary value (a float has at most 112 significant ones), so
+  // the seventh is rounded once, on the value itself.
+  char exact[160];
+  const auto [end, ec] = std::to_chars(exact, exact + sizeof exact, static_cast<double>(std::fabs(value)),
+                                       std::chars_format::scientific, 120);
+  if (ec != std::errc{}) return value;
+  // "d.ddddddd…e±x": seven digits kept, the eighth decides.
+  const std::string_view text(exact, static_cast<std::size_t>(end - exact));
+  const std::size_t e = text.find('e');
+  std::string digits = std::string(text.substr(0, 1)) + std::string(text.substr(2, 7));
+  int exponent = 0;  // of the first digit
+  std::from_chars(text.data() + e + 1 + (text[e + 1] == '+'), text.data() + text.size(), exponent);
+
+  const bool up = digits[7] >= '5';
+  digits.resize(7);
+  if (up) {
+    std::size_t k = digits.size();
+    while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
+    if (k == 0) {
+      digits.insert(digits.begin(), '1');
+      digits.pop_back();
+      ++exponent;
+    } else {
+      ++digits[k - 1];
+    }
+  }
+  std::string decimal = digits.substr(0, 1) + "." + digits.substr(1) + "e" + std::to_string(exponent);
+  double shown = 0;
+  std::from_chars(decimal.data(), decimal.data() + decimal.size(), shown);
+  return value < 0 ? -shown : shown;
+}
+
 std::string PlainNumber(double value, Separators sep) {
   if (!std::isfinite(value) || value == 0) return "0";
   std::string text = ShortestFixed(value);

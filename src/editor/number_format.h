@@ -68,6 +68,12 @@ class Mask {
 // gives 2.68, as the user reads it), with the locale's separators.
 std::string FormatMasked(double value, Mask mask, Separators sep);
 
+// A single-precision value as the user reads it: its seven significant digits, halves away from zero
+// (as the platform shows a single), as the double nearest that decimal. A mask then rounds this form,
+// not the single's binary value: -13786/3 held as a single (-4595.33349609) reads -4595.333, and
+// 1050/1000 (1.04999995) reads 1.05.
+double SingleShown(float value);
+
 // A range bound as the range message shows it: no grouping, a minus where negative, decimals only
 // where the bound has them (3.9, -5040, 2100000000).
 std::string PlainNumber(double value, Separators sep);

@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -21,6 +24,7 @@
 // Std
 #include <algorithm>
 #include <map>
+#include <new>
 
 #include "gui/layout_check.h"
 #include "gui/text_codec.h"
@@ -105,6 +109,38 @@ std::string ToDocumentLines(const QString& text) {
   return ToAnsi(QString(text).replace('\n', "\r\n"));
 }
 
+// A multi-line box shows its text whole up to this length. A longer one (a description of many
+// megabytes) would take the text widget minutes to lay out and gigabytes to hold: the box then shows
+// its beginning, read-only, and says how long the whole text is. The model keeps the whole text,
+// which the report and the save use.
+constexpr std::size_t kShownWhole = std::size_t{1} << 20;
+constexpr std::size_t kShownBeginning = std::size_t{1} << 16;
+// Wrapping a line takes time that grows with the square of its length: a box whose text has a
+// longer line shows its lines unwrapped.
+constexpr std::size_t kLongestWrappedLine = 16384;
+
+// What a multi-line box shows of `text`, and whether that is all of it.
+QString ShownLines(const std::string& text, bool& whole) {
+  whole = text.size() <= kShownWhole;
+  if (whole) return FromDocumentLines(text);
+  return FromDocumentLines(text.substr(0, kShownBeginning)) +
+         QString(
+             "\n\n[Only the beginning is shown: the whole text is %1 bytes long, too long for this box. "
+             "It is kept whole, and printed and saved whole, but cannot be edited here.]")
+             .arg(QLocale::system().toString(static_cast<qulonglong>(text.size())));
+}
+
+bool HasLineLongerThan(const QString& text, std::size_t longest) {
+  qsizetype start = 0;
+  while (start <= text.size()) {
+    qsizetype end = text.indexOf('\n', start);
+    if (end < 0) end = text.size();
+    if (static_cast<std::size_t>(end - start) > longest) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
 // Long captions wrap, so that a prompt or a note fits the width its panel gives it.
 bool WrapsCaption(const std::string& caption) {
   return caption.size() > 48 && caption.find(' ') != std::string::npos;
@@ -122,12 +158,27 @@ bool IsClickRelease(const QWidget& w, const QEvent& e) {
   return me.button() == Qt::LeftButton && w.rect().contains(me.position().toPoint());
 }
 
+// An action that runs out of memory (opening, saving or printing a file larger than the machine can
+// hold) is given up: what it was writing goes with it, so every file stays as it was, and a box says
+// so instead of the program ending.
+void EnterUnlessOutOfMemory(RenderContext& r, Control& c, const std::function<void()>& action) {
+  try {
+    r.Enter(c, action);
+  } catch (const std::bad_alloc&) {
+    QMessageBox box(QMessageBox::Critical, "Kelvaro 98 Error",
+                    "There is not enough memory for this: it was given up, and no file was changed.",
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+  }
+}
+
 // Each `signal` of `sender` is a user's action on `c`: `action` (given the signal's arguments) runs
 // the model's entry point.
 template <class Sender, class Signal, class Action>
 void OnUser(RenderContext& r, Control& c, Sender* sender, Signal signal, Action action) {
-  QObject::connect(sender, signal, r.Lifetime(),
-                   [&r, &c, action](const auto&... args) { r.Enter(c, [&] { action(args...); }); });
+  QObject::connect(sender, signal, r.Lifetime(), [&r, &c, action](const auto&... args) {
+    EnterUnlessOutOfMemory(r, c, [&] { action(args...); });
+  });
 }
 
 // The strip of commands across the bottom of a page: the one control in the page's last row, a
@@ -224,7 +275,10 @@ class PageAdapter : public ContainerAdapter {
   // A form in a window of its own has its caption as the window's title.
   void SyncKind(RenderContext& r, Control& c, QWidget& w, QPalette& palette) const override {
     ContainerAdapter::SyncKind(r, c, w, palette);
-    if (c.parent() == nullptr && w.isWindow()) w.setWindowTitle(FromMessage(c.caption()));
+    // (It may scroll inside its dialog.)
+    QWidget* window = w.window();
+    if (c.parent() == nullptr && (&w == window || qobject_cast<QDialog*>(window) != nullptr))
+      window->setWindowTitle(FromMessage(c.caption()));
   }
 };
 
@@ -348,9 +402,16 @@ class TextBoxAdapter : public ControlAdapter {
       line->setAlignment(Alignment(box.alignment));
       if (spans) TipWhenCut(*line);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&w)) {
-      const QString text = FromDocumentLines(box.text());
-      if (plain->toPlainText() != text) plain->setPlainText(text);
-      plain->setReadOnly(readOnly);
+      bool whole = true;
+      const QString text = ShownLines(box.text(), whole);
+      if (plain->toPlainText() != text) {
+        // Emptied first, so that the old text is never laid out again in the new wrap mode.
+        plain->clear();
+        plain->setLineWrapMode(HasLineLongerThan(text, kLongestWrappedLine) ? QPlainTextEdit::NoWrap
+                                                                            : QPlainTextEdit::WidgetWidth);
+        plain->setPlainText(text);
+      }
+      plain->setReadOnly(readOnly || !whole);
     }
   }
 };

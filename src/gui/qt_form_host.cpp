@@ -2,6 +2,10 @@
 
 // Qt
 #include <QCloseEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QVBoxLayout>
 
 // Std
 #include <algorithm>
@@ -13,10 +17,27 @@ namespace {
 
 // A form's window. Its close control and Escape only ask the form, which answers with its own
 // command (its Back or EXIT) or not at all; the dialog goes when the model closes the form.
+// The form scrolls inside it, so that it fits a screen smaller than the form (FitFormDialog).
 class FormDialog : public QDialog {
  public:
   FormDialog(editor::Page& form, QWidget* parent) : QDialog(parent), form_(form) {
-    renderer_.RenderInto(form, this);
+    setObjectName(QString::fromStdString(form.name()));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName("formScroll");
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // The area is no stop of the Tab key: it has nothing of its own to take the keys.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    column->addWidget(scroll);
+    // Inside the dialog before it is rendered, so that the form's caption reaches the dialog's title.
+    auto* contents = new QWidget(scroll);
+    renderer_.RenderInto(form, contents);
+    contents->setObjectName("formContents");
+    scroll->setWidget(contents);
+    const QScreen* shown = parent != nullptr ? parent->screen() : screen();
+    FitFormDialog(*this, shown != nullptr ? shown->availableSize() * 0.95 : QSize(1024, 768));
   }
 
   // Escape.
@@ -48,6 +69,20 @@ void ShowModalOverParent(QDialog& dialog) {
 }
 
 }  // namespace
+
+void FitFormDialog(QDialog& dialog, QSize room) {
+  auto* scroll = dialog.findChild<QScrollArea*>("formScroll");
+  if (scroll == nullptr || scroll->widget() == nullptr) return;
+  const QWidget& form = *scroll->widget();
+  // The form takes the room it asks for where there is that much; it scrolls only one way where
+  // even its smallest size does not fit, and the scroll bar then takes room the other way.
+  const QSize least = form.minimumSizeHint();
+  const int bar = dialog.style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  QSize size = form.sizeHint().boundedTo(room);
+  if (least.width() > room.width()) size.rheight() += bar;
+  if (least.height() > room.height()) size.rwidth() += bar;
+  dialog.resize(size.expandedTo(least).boundedTo(room));
+}
 
 QtFormHost::~QtFormHost() {
   // The top first: a form's dialog owns the dialogs opened over it.

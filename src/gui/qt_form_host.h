@@ -10,6 +10,10 @@
 
 namespace gui {
 
+// Sizes a form's dialog to show the whole form, or where `room` is smaller, to `room` with the form
+// scrolling inside it.
+void FitFormDialog(QDialog& dialog, QSize room);
+
 class QtFormHost : public editor::FormHost {
  public:
   QtFormHost() = default;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <utility>
 
+#include "air/fs6_records.h"
 #include "air/messages.h"
 #include "air/session.h"
 
@@ -62,12 +63,10 @@ Role RoleOf(int number) {
   return Role::kIndependent;
 }
 
-// The fields that FS98 files also keep in record 1101.
-constexpr int kAlsoIn1101[] = {1102, 1104, 1105, 1106, 1108, 1110, 1111, 1112, 1116, 1119, 1121, 1123,
-                               1124, 1125, 1127, 1132, 1133, 1142, 1144, 1146, 1147, 1148, 1150, 1152};
-
-editor::InRecord RecordOf(int number) {
-  if (In(kAlsoIn1101, number)) return {{&Aircraft::Has1100, "1100"}, {&Aircraft::Has1101, "1101"}};
+// Record 1100 keeps every field of the window; FS98 files keep some of them in record 1101 as well.
+editor::InRecord RecordOf(const Aircraft& doc, int number) {
+  if (air::Rec1101Keeps(doc, Field1100(number)->address(doc)))
+    return {{&Aircraft::Has1100, "1100"}, {&Aircraft::Has1101, "1101"}};
   return {&Aircraft::Has1100, "1100"};
 }
 
@@ -201,7 +200,7 @@ NumberParams frmCalc::LiftBox(int row, std::string caption, int number) {
                       .range = k16Bit,
                       .versions = In(kHiddenForFs98, number) ? editor::kNotFs98 : editor::kAnyVersion,
                       .fillHidden = true,
-                      .record = RecordOf(number),
+                      .record = RecordOf(ctx_.doc, number),
                       .role = RoleOf(number)};
   if (number == 1114) {
     params.codec = air::codec::UnsignedWord{};
@@ -224,7 +223,7 @@ NumberParams frmCalc::NumberedBox(editor::Place at, std::string caption, int num
                                   : In(kHiddenForFs98, number) ? editor::kNotFs98
                                                                : editor::kAnyVersion,
                       .fillHidden = In(kHiddenForFs98, number),
-                      .record = RecordOf(number),
+                      .record = RecordOf(ctx_.doc, number),
                       .role = RoleOf(number),
                       .store = [this, box](double x) { Store1100(box, x); }};
   // An FS5 file keeps these in 16 bits: a number beyond them would be cut on saving.

@@ -1,5 +1,6 @@
 #include "report/diff.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -19,13 +20,11 @@ std::vector<Key> Keys(const std::vector<Field>& fields) {
 }
 
 void WriteEscaped(std::string_view text, std::ostream& out) {
-  for (const char c : text) {
-    if (c == '\r')
-      out << "\\r";
-    else if (c == '\n')
-      out << "\\n";
-    else
-      out << c;
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t brk = std::min(text.find_first_of("\r\n", at), text.size());
+    out.write(text.data() + at, static_cast<std::streamsize>(brk - at));
+    if (brk < text.size()) out << (text[brk] == '\r' ? "\\r" : "\\n");
+    at = brk + 1;
   }
 }
 
@@ -77,7 +76,7 @@ std::vector<Difference> Compare(const std::vector<Field>& a, const std::vector<F
   addOnlyB(std::nullopt);
   for (std::size_t i = 0; i < a.size(); ++i) {
     const auto found = inB.find(keysA[i]);
-    const std::string& valueB = found == inB.end() ? std::string(kNa.text) : b[found->second].value;
+    const std::string_view valueB = found == inB.end() ? std::string_view(kNa.text) : b[found->second].value;
     if (valueB != a[i].value) out.push_back({a[i].code, a[i].label, a[i].value, valueB});
     addOnlyB(i);
   }
@@ -86,8 +85,8 @@ std::vector<Difference> Compare(const std::vector<Field>& a, const std::vector<F
 
 void WriteDifferences(const std::vector<Difference>& differences, std::ostream& out) {
   for (const Difference& d : differences) {
-    for (const std::string* text : {&d.code, &d.label, &d.a}) {
-      WriteEscaped(*text, out);
+    for (const std::string_view text : {std::string_view(d.code), std::string_view(d.label), d.a}) {
+      WriteEscaped(text, out);
       out << '\t';
     }
     WriteEscaped(d.b, out);

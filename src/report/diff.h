@@ -4,14 +4,17 @@
 
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "report/report.h"
 
 namespace report {
 
+// The values are views of the compared lines' values.
 struct Difference {
-  std::string code, label, a, b;
+  std::string code, label;
+  std::string_view a, b;
   bool operator==(const Difference&) const = default;
 };
 

@@ -1,7 +1,6 @@
 #include "report/print_command.h"
 
 #include <filesystem>
-#include <span>
 #include <system_error>
 
 #include "air/file_io.h"
@@ -29,6 +28,20 @@ std::string MissingBoxesText(const Report& report) {
          names + ".";
 }
 
+// The report going into a file being saved; the first failure is kept and ends the writing.
+class FileOutput : public ReportOutput {
+ public:
+  explicit FileOutput(air::FileReplacement& file) : file_(file) {}
+  void Put(std::string_view bytes) override {
+    if (reason_.empty()) file_.Write({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, reason_);
+  }
+  const std::string& reason() const { return reason_; }
+
+ private:
+  air::FileReplacement& file_;
+  std::string reason_;
+};
+
 // A number as the failure message shows it: a space where a minus would be.
 std::string Signed(int n) {
   return (n < 0 ? "" : " ") + std::to_string(n);
@@ -47,6 +60,19 @@ bool IsAircraftFile(const std::string& path, const std::string& airFilePath) {
   if (airFilePath.empty()) return false;
   std::error_code ec;
   return std::filesystem::equivalent(path, airFilePath, ec) && !ec;
+}
+
+bool SaveReport(const std::string& path, air::Overwrite overwrite,
+                const std::function<bool(ReportOutput&)>& make, std::string& reason) {
+  air::FileReplacement file;
+  if (!file.Begin(path, reason)) return false;
+  FileOutput output(file);
+  if (!make(output)) {
+    reason.clear();
+    return false;
+  }
+  reason = output.reason();
+  return reason.empty() && file.Commit(overwrite, reason);
 }
 
 PrintCommand::PrintCommand(air::AirSession& session, const editor::ControlRegistry& boxes,
@@ -116,17 +142,13 @@ bool PrintCommand::WriteReportFile() {
   state.ReportFileNo = 1;
   state.ReportTitle = chosen->title;
   state.ReportPath = chosen->path;
-  std::string bytes;
-  if (!report.Write(bytes)) {
-    ps.MessageText = kNoVersionText;
-    air::ShowErrorReport(host, ps.MessageText);
-    return false;
-  }
   std::string reason;
-  const std::span<const uint8_t> data(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  if (!air::ReplaceFile(state.ReportPath, data, reason,
-                        exists ? air::Overwrite::kReplace : air::Overwrite::kRefuse)) {
-    ps.MessageText = "The report could not be written to " + state.ReportPath + ": " + reason + ".";
+  if (!SaveReport(
+          state.ReportPath, exists ? air::Overwrite::kReplace : air::Overwrite::kRefuse,
+          [&](ReportOutput& out) { return report.Write(out); }, reason)) {
+    ps.MessageText = reason.empty()
+                         ? kNoVersionText
+                         : "The report could not be written to " + state.ReportPath + ": " + reason + ".";
     air::ShowErrorReport(host, ps.MessageText);
     return false;
   }
@@ -134,13 +156,19 @@ bool PrintCommand::WriteReportFile() {
 }
 
 bool PrintCommand::MakeReport(std::string& bytes, std::string& problem) {
+  bytes.clear();
+  StringOutput out(bytes);
+  return MakeReport(out, problem);
+}
+
+bool PrintCommand::MakeReport(ReportOutput& out, std::string& problem, FieldLines* fields) {
   if (fillSecondary_) fillSecondary_();
   Report report(session_.doc, session_.state, boxes_, session_.host());
   if (!report.missing().empty()) {
     problem = MissingBoxesText(report);
     return false;
   }
-  if (!report.Write(bytes)) {
+  if (!report.Write(out, fields)) {
     problem = kNoVersionText;
     return false;
   }

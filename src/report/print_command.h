@@ -5,8 +5,10 @@
 #include <functional>
 #include <string>
 
+#include "air/file_io.h"
 #include "air/session.h"
 #include "editor/controls.h"
+#include "report/report.h"
 
 namespace report {
 
@@ -28,6 +30,12 @@ std::string ProposedReportName(const std::string& airFileTitle);
 // Whether `path` names the open aircraft file, through whatever links or other spellings.
 bool IsAircraftFile(const std::string& path, const std::string& airFilePath);
 
+// Saves what `make` writes as the file `path` through the safe write, made straight into the new file
+// so that the report is never held whole. False when it could not be saved, with the reason, which
+// is empty where `make` gave false; the file is then as it was.
+bool SaveReport(const std::string& path, air::Overwrite overwrite,
+                const std::function<bool(ReportOutput&)>& make, std::string& reason);
+
 class PrintCommand {
  public:
   // `fillSecondary` loads the record 1100 window hidden and fills it from the document.
@@ -39,8 +47,10 @@ class PrintCommand {
   void Print();
   // The dialog, the overwrite question and the file; false when no report was written.
   bool WriteReportFile();
-  // The report as Print writes it, without the dialog: the record 1100 window refreshed first. False,
-  // and in `problem` the error box's text, when it cannot be made.
+  // The report as Print writes it, without the dialog, to `out` (and its field lines in `fields` when
+  // given): the record 1100 window refreshed first. False, and in `problem` the error box's text,
+  // when it cannot be made.
+  bool MakeReport(ReportOutput& out, std::string& problem, FieldLines* fields = nullptr);
   bool MakeReport(std::string& bytes, std::string& problem);
 
   ReportState state;

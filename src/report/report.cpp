@@ -12,6 +12,8 @@ namespace report {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
+// How much of the report is made before it is passed on.
+constexpr std::size_t kPendingBytes = std::size_t{1} << 16;
 
 // The bodies in the order of their version families.
 constexpr Body (*const kBodies[])() = {&Fs5Body, &WexoBody, &Fs6Body};
@@ -85,12 +87,18 @@ std::vector<std::string> Report::BoxNames() {
   return {names.begin(), names.end()};
 }
 
-bool Report::Write(std::string& out, std::vector<Field>* fields) {
+bool Report::Write(std::string& out, FieldLines* fields) {
   out.clear();
+  StringOutput to(out);
+  return Write(to, fields);
+}
+
+bool Report::Write(ReportOutput& out, FieldLines* fields) {
   if (fields != nullptr) fields->clear();
   if (doc_.Version == air::kVersionUnknown || !missing_.empty()) return false;
   out_ = &out;
   fields_ = fields;
+  pending_.clear();
   title_ = UpperCase1252(ReportName(state_.AirFileTitle));
   decimal_ = host_.DecimalSeparator();
   if (doc_.Version < air::kVersionWexo)
@@ -99,26 +107,44 @@ bool Report::Write(std::string& out, std::vector<Field>* fields) {
     WriteWexoReport();
   else
     WriteFs6Report();
+  Flush(true);
   out_ = nullptr;
   fields_ = nullptr;
   return true;
 }
 
+void Report::Flush(bool all) {
+  if (!all && pending_.size() < kPendingBytes) return;
+  out_->Put(pending_);
+  pending_.clear();
+}
+
 void Report::WriteReportLine(std::string_view text) {
-  *out_ += text;
-  *out_ += kCrLf;
+  pending_ += text;
+  pending_ += kCrLf;
+  Flush(false);
 }
 
 void Report::WriteReportField(std::string_view code, std::string_view label, std::string_view value) {
-  std::string& out = *out_;
-  out += '\t';
-  out += code;
-  out += '\t';
-  out += label;
-  out += '\t';
-  AppendWithLineEnds(out, value);
-  out += kCrLf;
-  if (fields_ != nullptr) fields_->push_back({std::string(code), std::string(label), std::string(value)});
+  pending_ += '\t';
+  pending_ += code;
+  pending_ += '\t';
+  pending_ += label;
+  pending_ += '\t';
+  // A long value goes on in pieces; a piece never ends between the CR and the LF of one line break.
+  for (std::size_t at = 0; at < value.size();) {
+    std::size_t end = std::min(value.size(), at + kPendingBytes);
+    if (value[end - 1] == '\r' && end < value.size() && value[end] == '\n') ++end;
+    AppendWithLineEnds(pending_, value.substr(at, end - at));
+    Flush(false);
+    at = end;
+  }
+  pending_ += kCrLf;
+  Flush(false);
+  if (fields_ != nullptr) {
+    const bool made = value.data() == value_.data();
+    fields_->lines.push_back({std::string(code), std::string(label), made ? fields_->Keep(value) : value});
+  }
 }
 
 void Report::WriteReportHeader() {
@@ -176,10 +202,21 @@ void Report::WriteRow(const Row& row) {
   }
 }
 
-const std::string& Report::ValueText(const Value& value, std::size_t entry) {
-  value_.clear();
-  AppendLeaf(value.when.holds(doc_) ? value.then : value.otherwise, entry);
-  return value_;
+std::string_view Report::ValueText(const Value& value, std::size_t entry) {
+  const Leaf& leaf = value.when.holds(doc_) ? value.then : value.otherwise;
+  switch (leaf.source) {
+    case Source::kBox:
+    case Source::kCalcBox:
+      return boxes_.at({leaf.text, 0})->text();
+    case Source::kText: {
+      const std::string_view text = leaf.docText(doc_);
+      return text.substr(0, text.find('\0'));
+    }
+    default:
+      value_.clear();
+      AppendLeaf(leaf, entry);
+      return value_;
+  }
 }
 
 void Report::AppendLeaf(const Leaf& leaf, std::size_t entry) {
@@ -190,8 +227,8 @@ void Report::AppendLeaf(const Leaf& leaf, std::size_t entry) {
       break;
     case Source::kBox:
     case Source::kCalcBox:
-      value_ += boxes_.at({leaf.text, 0})->text();
-      break;
+    case Source::kText:
+      break;  // ValueText gives these as views of their texts
     case Source::kBoxLines:
       for (std::size_t i = 0; i < leaf.entries; ++i) {
         if (i > 0) value_ += kCrLf;
@@ -218,11 +255,6 @@ void Report::AppendLeaf(const Leaf& leaf, std::size_t entry) {
     case Source::kSingle:
       value_ += SingleText(static_cast<float>(number()) / static_cast<float>(leaf.divisor), decimal_);
       break;
-    case Source::kText: {
-      const std::string& text = leaf.docText(doc_);
-      value_.append(text, 0, text.find('\0'));
-      break;
-    }
   }
 }
 

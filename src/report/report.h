@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstddef>
+#include <deque>
 #include <map>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -24,7 +26,59 @@ inline constexpr const char* kCalcForm = "frmCalc";
 // One field line of a report body, its value as the boxes and the document give it (line ends not yet
 // made CR LF).
 struct Field {
-  std::string code, label, value;
+  std::string code, label;
+  std::string_view value;
+};
+
+// The field lines of one report. A value that is one box's or the document's text whole is a view of
+// that text, so that a long description is not copied (valid while the boxes and the document stay
+// as they were); any other value is kept here.
+class FieldLines {
+ public:
+  std::vector<Field> lines;
+  std::string_view Keep(std::string_view value) { return texts_.emplace_back(value); }
+  void clear() {
+    lines.clear();
+    texts_.clear();
+  }
+
+ private:
+  std::deque<std::string> texts_;  // a deque: the views stay valid as it grows
+};
+
+// Where a report's bytes go, piece by piece as they are made (the whole report is never held).
+class ReportOutput {
+ public:
+  virtual ~ReportOutput() = default;
+  virtual void Put(std::string_view bytes) = 0;
+};
+
+// A report output that collects the whole report.
+class StringOutput : public ReportOutput {
+ public:
+  explicit StringOutput(std::string& text) : text_(text) {}
+  void Put(std::string_view bytes) override { text_ += bytes; }
+
+ private:
+  std::string& text_;
+};
+
+// A report output into a stream (the stream's state says whether all went there).
+class StreamOutput : public ReportOutput {
+ public:
+  explicit StreamOutput(std::ostream& stream) : stream_(stream) {}
+  void Put(std::string_view bytes) override {
+    stream_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  }
+
+ private:
+  std::ostream& stream_;
+};
+
+// A report output that keeps nothing, for the field lines alone.
+class NoOutput : public ReportOutput {
+ public:
+  void Put(std::string_view) override {}
 };
 
 class Report {
@@ -37,9 +91,10 @@ class Report {
   // control that is no text box, or a box of the other window. No report is made while any is.
   const std::vector<std::string>& missing() const { return missing_; }
 
-  // The whole report in `out`, and its field lines in `fields` when given (not the header's). False,
+  // The whole report to `out`, and its field lines in `fields` when given (not the header's). False,
   // and nothing in either, for a document without a version code.
-  bool Write(std::string& out, std::vector<Field>* fields = nullptr);
+  bool Write(ReportOutput& out, FieldLines* fields = nullptr);
+  bool Write(std::string& out, FieldLines* fields = nullptr);
 
   // Every box name the three layouts read (record 1100 boxes as "frmCalc.NAME").
   static std::vector<std::string> BoxNames();
@@ -53,9 +108,12 @@ class Report {
   void WriteWexoReport() { WriteBody(WexoBody()); }
   void WriteBody(Body body);
   void WriteRow(const Row& row);
-  // The value of a line; `entry` counts the lines of a run from 0.
-  const std::string& ValueText(const Value& value, std::size_t entry = 0);
+  // The value of a line; `entry` counts the lines of a run from 0. A view of the box's or the
+  // document's text where the value is that text whole, else of value_.
+  std::string_view ValueText(const Value& value, std::size_t entry = 0);
   void AppendLeaf(const Leaf& leaf, std::size_t entry);
+  // Passes on what is pending once there is enough of it (or all of it when `all`).
+  void Flush(bool all);
 
   const air::Aircraft& doc_;
   const air::ProgramState& state_;
@@ -66,8 +124,9 @@ class Report {
   std::vector<std::string> missing_;
   std::string title_;  // the .AIR title as header and closing line show it
   char decimal_ = '.';
-  std::string* out_ = nullptr;
-  std::vector<Field>* fields_ = nullptr;
+  ReportOutput* out_ = nullptr;
+  std::string pending_;  // report bytes not yet passed to out_
+  FieldLines* fields_ = nullptr;
   std::string value_;
 };
 

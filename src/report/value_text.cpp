@@ -1,63 +1,16 @@
 #include "report/value_text.h"
 
 #include <array>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <optional>
+
+#include "editor/number_format.h"
 
 namespace report {
 
 std::string SingleText(float value, char decimal) {
-  if (!std::isfinite(value) || value == 0) return "0";
-  // The shortest digits that read back as the value, then rounded as a person rounds them.
-  char buf[64];
-  const auto [end, ec] =
-      std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
-  if (ec != std::errc{}) return "0";
-  const std::string_view sci(buf, static_cast<std::size_t>(end - buf));
-  const std::size_t e = sci.find('e');
-  std::string digits;
-  for (char c : sci.substr(0, e))
-    if (c != '.') digits += c;
-  int exponent = 0;  // of the first digit
-  std::from_chars(sci.data() + e + 1 + (sci[e + 1] == '+'), sci.data() + sci.size(), exponent);
-
-  constexpr std::size_t kSignificant = 7;
-  if (digits.size() > kSignificant) {
-    const bool up = digits[kSignificant] >= '5';
-    digits.resize(kSignificant);
-    if (up) {
-      std::size_t i = kSignificant;
-      while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
-      if (i == 0) {
-        digits.insert(digits.begin(), '1');
-        digits.pop_back();
-        ++exponent;
-      } else {
-        ++digits[i - 1];
-      }
-    }
-  }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-
-  std::string whole, fraction;
-  if (exponent < 0) {
-    whole = "0";
-    fraction = std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
-  } else {
-    const auto wholeDigits = static_cast<std::size_t>(exponent) + 1;
-    if (digits.size() <= wholeDigits) {
-      whole = digits + std::string(wholeDigits - digits.size(), '0');
-    } else {
-      whole = digits.substr(0, wholeDigits);
-      fraction = digits.substr(wholeDigits);
-    }
-  }
-  std::string text = value < 0 ? "-" : "";
-  text += whole;
-  if (!fraction.empty()) text += decimal + fraction;
-  return text;
+  // The seven-digit form reads back exactly as its shortest decimal, which has no trailing zeros.
+  return editor::PlainNumber(editor::SingleShown(value), {.decimal = decimal});
 }
 
 namespace {

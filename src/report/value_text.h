@@ -6,7 +6,7 @@
 
 namespace report {
 
-// A single-precision number rounded to seven significant digits (halves away from zero), without
+// A single-precision number rounded once to seven significant digits (halves away from zero), without
 // grouping, exponent, trailing zeros or a trailing separator: 257/256 gives 1.003906.
 std::string SingleText(float value, char decimal);
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -104,6 +105,71 @@ TEST(ReadWholeFile, RefusesWhatIsNotARegularFileWithoutWaiting) {
   const std::string file = dir.put("plain.air", B("bytes"));
   ASSERT_TRUE(ReadWholeFile(file, bytes, reason));
   EXPECT_EQ(bytes, B("bytes"));
+}
+
+TEST(ReadWholeFile, RefusesAFileLongerThanItsLengthFieldCanSayBeforeReadingIt) {
+  TempDir dir;
+  const std::string file = dir.file("sparse.air");
+  std::ofstream(file) << "x";
+  std::error_code ec;
+  fs::resize_file(file, std::uintmax_t{1} << 31, ec);  // one byte more than 2^31 - 1, sparse
+  if (ec) GTEST_SKIP() << "the file system holds no file of 2 GB: " << ec.message();
+  std::vector<uint8_t> bytes;
+  std::string reason;
+  EXPECT_FALSE(ReadWholeFile(file, bytes, reason));
+  EXPECT_EQ(reason, "the file is 2147483648 bytes, more than an .AIR file can hold");
+  EXPECT_TRUE(bytes.empty());
+}
+
+// Whatever is at the target's name (a link to it followed) that is no regular file stays as it is,
+// with or without replacing, and no temporary file is left next to it.
+TEST(ReplaceFile, RefusesATargetThatIsNoRegularFile) {
+  TempDir dir;
+  ASSERT_EQ(::mkfifo(dir.file("pipe.air").c_str(), 0644), 0);
+  fs::create_symlink("pipe.air", dir.path() / "link-to-pipe.air");
+  fs::create_directory(dir.path() / "folder.air");
+  const std::string socketPath = dir.file("socket.air");
+  const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::copy(socketPath.begin(), socketPath.end(), addr.sun_path);
+  ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+  // A device node of the null device, where the user may make one.
+  const bool haveDevice = ::mknod(dir.file("null.air").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+
+  const struct {
+    const char* name;
+    fs::file_type kind;
+    const char* reason;
+  } cases[] = {{"pipe.air", fs::file_type::fifo, "not a regular file"},
+               {"link-to-pipe.air", fs::file_type::fifo, "not a regular file"},
+               {"socket.air", fs::file_type::socket, "not a regular file"},
+               {"null.air", fs::file_type::character, "not a regular file"},
+               {"folder.air", fs::file_type::directory, "Is a directory"}};
+  const auto before = Names(dir.path());
+  for (const auto& c : cases) {
+    if (!haveDevice && c.kind == fs::file_type::character) continue;
+    for (const Overwrite overwrite : {Overwrite::kReplace, Overwrite::kRefuse}) {
+      std::string reason;
+      EXPECT_FALSE(ReplaceFile(dir.file(c.name), B("new"), reason, overwrite)) << c.name;
+      EXPECT_EQ(reason, c.reason) << c.name;
+      EXPECT_EQ(fs::status(dir.path() / c.name).type(), c.kind) << c.name;
+    }
+  }
+  EXPECT_EQ(Names(dir.path()), before);
+
+  // A name given to a pipe while the new file was being written is refused at the last step.
+  FileReplacement file;
+  std::string reason;
+  ASSERT_TRUE(file.Begin(dir.file("late.air"), reason)) << reason;
+  ASSERT_TRUE(file.Write(B("new"), reason));
+  ASSERT_EQ(::mkfifo(dir.file("late.air").c_str(), 0644), 0);
+  EXPECT_FALSE(file.Commit(Overwrite::kReplace, reason));
+  EXPECT_EQ(reason, "not a regular file");
+  EXPECT_EQ(fs::status(dir.path() / "late.air").type(), fs::file_type::fifo);
+  EXPECT_EQ(Names(dir.path()).size(), before.size() + 1) << "no temporary file left";
+  ::close(sock);
+  if (!haveDevice) GTEST_SKIP() << "no device node could be made here: checked all but that";
 }
 
 TEST(ReplaceFile, AnyNameTheFileSystemTakesCanBeSaved) {

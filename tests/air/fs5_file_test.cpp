@@ -423,6 +423,26 @@ TEST_F(Fs5Test, TheOpenFlowAcceptsAndRefusesFs5Files) {
   EXPECT_EQ(host.shown[0].title, "Kelvaro 98 Error");
 }
 
+TEST_F(Fs5Test, AnEditedComplexIdIsSavedInSectionEntryOneAsWellAndTheFileOpensAgain) {
+  const Fs5Fixture f(51, 48);
+  const std::string in = Put("in.air", f.bytes());
+  const std::string saved = dir_.file(kFs5FixtureTitle);
+  std::ostringstream out, err;
+  ASSERT_EQ(app::RunCommandLine({"--edit", in, saved, "txtComplexID(5)=-9452"}, {}, out, err), 0)
+      << err.str();
+
+  // The identification block's word and entry 1's Id change; nothing else does.
+  Bytes expected = f.bytes();
+  for (const std::size_t at : {std::size_t{12}, f.main() + 102 + 28}) {
+    expected[at] = static_cast<uint8_t>(-9452 & 0xff);
+    expected[at + 1] = static_cast<uint8_t>((-9452 >> 8) & 0xff);
+  }
+  const Bytes written = testing_support::TempDir::read(saved);
+  EXPECT_EQ(written, expected);
+  ASSERT_EQ(Read(written), 0);
+  EXPECT_EQ(doc().ComplexID, -9452);
+}
+
 TEST_F(Fs5Test, TheCommandLineChecksAndResavesFs5Files) {
   const std::string good = Put("good.air", Fs5Fixture(49, 54).bytes());
   Fs5Fixture damaged(51, 48);

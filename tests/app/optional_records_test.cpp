@@ -5,7 +5,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <set>
 #include <sstream>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "app/command_line.h"
@@ -165,6 +168,53 @@ TEST_F(OptionalRecords, TheRecord1100WindowOffersABoxWhileTheFileHoldsARecordTha
       form_.calc().Load();
       EXPECT_EQ(c(k.control).enabled(), held);
       EXPECT_EQ(c(k.control).toolTip(), held ? "" : k.tip);
+    }
+  }
+}
+
+// Record 1101 repeats these fields of record 1100: 1102, 1104, 1105, 1106, 1108, 1110, 1111, 1112,
+// 1116, 1119, 1121, 1123 to 1125, 1127, 1132, 1133, 1142, 1144, 1146 to 1148, 1150, 1152, 1153 and the
+// four of 1173.
+TEST_F(OptionalRecords, WithoutRecord1100TheWindowOffersExactlyTheBoxesRecord1101KeepsAndSavesThem) {
+  const std::set<int> kept = {1102, 1104, 1105, 1106, 1108, 1110, 1111, 1112, 1116, 1119,
+                              1121, 1123, 1124, 1125, 1127, 1132, 1133, 1142, 1144, 1146,
+                              1147, 1148, 1150, 1152, 1153, 1173, 1174, 1175, 1176};
+  recalc::frmCalc& calc = form_.calc();
+  struct Box {
+    std::string name;
+    int number;
+    editor::NumberField* field;
+  };
+  std::vector<Box> boxes = {{"txtWingLift", 1114, &calc.txtWingLift},
+                            {"txtFlapsLift", 1107, &calc.txtFlapsLift},
+                            {"txtHStabLift", 1106, &calc.txtHStabLift},
+                            {"txtAileronLift", 1111, &calc.txtAileronLift}};
+  for (int box = 0; box < 100; ++box)
+    if (calc.txt1100(box) != nullptr)
+      boxes.push_back({editor::MemberName("txt1100", box), 1100 + box, calc.txt1100(box)});
+
+  open(Without({0x1100}));
+  calc.Unload();
+  calc.Load();
+  std::vector<std::string> changes = {"cmdSecondary="};
+  for (const Box& box : boxes) {
+    EXPECT_EQ(box.field->enabled(), kept.contains(box.number)) << box.name;
+    if (kept.contains(box.number)) changes.push_back(box.name + "=" + std::to_string(box.number - 1100));
+  }
+  changes.push_back("cmdBack=");
+
+  // Each change is saved and reads back.
+  std::vector<std::string> args = {"--edit", path_, dir_.file("out.air")};
+  args.insert(args.end(), changes.begin(), changes.end());
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCommandLine(args, Locale{}, out, err), 0) << err.str();
+  form_.Load(dir_.file("out.air"));
+  ASSERT_TRUE(form_.state().FileLoaded);
+  calc.Unload();
+  calc.Load();
+  for (const Box& box : boxes) {
+    if (kept.contains(box.number)) {
+      EXPECT_EQ(box.field->text(), std::to_string(box.number - 1100)) << box.name;
     }
   }
 }

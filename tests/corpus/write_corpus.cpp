@@ -4,7 +4,9 @@
 //   kelvaro_write_corpus FOLDER
 
 // Std
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -23,6 +25,22 @@ struct Entry {
   std::function<Bytes()> bytes;
 };
 
+// The typical FS98 file without record `id`.
+Bytes TypicalFs98Without(int32_t id) {
+  const Bytes all = testing_support::TypicalFs98().bytes();
+  Bytes kept;
+  for (std::size_t at = 0; at + 8 <= all.size();) {
+    int32_t recordId = 0, length = 0;
+    std::memcpy(&recordId, &all[at], 4);
+    std::memcpy(&length, &all[at + 4], 4);
+    const auto end = static_cast<std::ptrdiff_t>(at + 8 + static_cast<std::size_t>(length));
+    if (recordId != id)
+      kept.insert(kept.end(), all.begin() + static_cast<std::ptrdiff_t>(at), all.begin() + end);
+    at = static_cast<std::size_t>(end);
+  }
+  return kept;
+}
+
 std::vector<Entry> Corpus() {
   using namespace testing_support;
   std::vector<Entry> corpus = {
@@ -39,6 +57,8 @@ std::vector<Entry> Corpus() {
              .i32(0x0334, 1)
              .bytes();
        }},
+      // Record 1101 keeps part of record 1100.
+      {"fs98-without-1100", [] { return TypicalFs98Without(0x1100); }},
       {"wexo", [] { return WexoFile().bytes(); }},
       {"wexo-three-entries", [] { return WexoFile(3).bytes(); }},
       {"wexo-jet",
@@ -54,6 +74,12 @@ std::vector<Entry> Corpus() {
                         [version, panel] { return Fs5Fixture(version, panel).bytes(); }});
     }
   }
+  // An oil pressure scalar of -13786 / 3, a single whose shortest decimal has eight digits.
+  corpus.push_back({"fs5-51-oil-scalar", [] {
+                      Fs5Fixture f(51, 48);
+                      f.i16(f.blocks.engine, -13786);
+                      return f.bytes();
+                    }});
   return corpus;
 }
 

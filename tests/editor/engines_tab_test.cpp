@@ -118,6 +118,9 @@ TEST_F(EnginesTabTest, FillsShowTheStoredValuesInTheirUnits) {
       {kVersionFs51, Engine::kProp, [](air::Aircraft& a) { a.PropDiam = 6; }, "txtPropDiam", "72"},
       {kVersionFs95, Engine::kProp, [](air::Aircraft& a) { a.PropDiam = 72; }, "txtPropDiam", "72"},
       {kVersionFs95, Engine::kProp, [](air::Aircraft& a) { a.ROPressScal = 1; }, "txtROPressScal", "0.333"},
+      // The single's seven digits (-4595.333|49609), not its shortest decimal (-4595.3335), meet the mask.
+      {kVersionFs95, Engine::kProp, [](air::Aircraft& a) { a.ROPressScal = -13786; }, "txtROPressScal",
+       "-4595.333"},
       {kVersionWexo, Engine::kProp, [](air::Aircraft& a) { a.ROPressScal = 1500; }, "txtROPressScal", "1.5"},
       {kVersionFs95, Engine::kProp, [](air::Aircraft& a) { a.ROTempScal = 6144; }, "txtROTempScal", "1.5"},
       {kVersionFs95, Engine::kProp, [](air::Aircraft& a) { a.EGTscalar = 256; }, "txtEGTscalar", "0.1"},

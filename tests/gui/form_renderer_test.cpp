@@ -8,12 +8,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <memory>
+#include <new>
 
 namespace gui {
 namespace {
@@ -114,6 +118,53 @@ TEST_F(Renderer, MultiLineBoxesKeepTheDocumentsLineBreaks) {
   QTest::keyClicks(notes, "X");
   EXPECT_EQ(form_.txtNotes.text(), "Cruise 140 kts\r\nStall 48 kts\r\nX");
   EXPECT_EQ(form_.notesChanges, 3);
+}
+
+// A text too long for the widget shows its beginning, read-only, with its length; the model keeps it
+// whole. Up to that length it shows whole and editable, a very long line unwrapped.
+TEST_F(Renderer, AMultiLineBoxShowsTheBeginningOfATextTooLongForIt) {
+  auto* notes = widget<QPlainTextEdit>("txtNotes");
+  std::string huge(100 << 20, 'w');
+  huge.replace(0, 7, "Cruise\r");
+  form_.txtNotes.setText(huge);
+  EXPECT_EQ(form_.txtNotes.text(), huge);
+  const QString shown = notes->toPlainText();
+  EXPECT_TRUE(shown.startsWith("Cruise\nwww")) << shown.left(20).toStdString();
+  EXPECT_LT(shown.size(), 1 << 17);
+  EXPECT_TRUE(shown.contains(QLocale::system().toString(qulonglong{100} << 20) + " bytes long"))
+      << shown.right(200).toStdString();
+  EXPECT_TRUE(notes->isReadOnly());
+  EXPECT_EQ(form_.notesChanges, 1) << "showing it changed nothing";
+
+  const std::string line(1 << 20, 'l');
+  form_.txtNotes.setText(line);
+  EXPECT_EQ(notes->toPlainText().size(), 1 << 20);
+  EXPECT_FALSE(notes->isReadOnly());
+  EXPECT_EQ(notes->lineWrapMode(), QPlainTextEdit::NoWrap);
+  form_.txtNotes.setText("short\r\nlines");
+  EXPECT_EQ(notes->toPlainText(), "short\nlines");
+  EXPECT_EQ(notes->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+}
+
+// An action that runs out of memory (opening a file larger than the machine can hold, say) ends in
+// a box, not in the end of the program, and the next action runs as ever.
+TEST_F(Renderer, AnActionOutOfMemoryEndsInABox) {
+  form_.cmdGo.onClick = [this] {
+    if (++form_.goClicks == 1) throw std::bad_alloc();
+  };
+  QString title, text;
+  QTimer::singleShot(0, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      title = box->windowTitle();
+      text = box->text();
+      box->accept();
+    }
+  });
+  QTest::mouseClick(widget<QPushButton>("cmdGo"), Qt::LeftButton);
+  EXPECT_EQ(title, "Kelvaro 98 Error");
+  EXPECT_EQ(text, "There is not enough memory for this: it was given up, and no file was changed.");
+  QTest::mouseClick(widget<QPushButton>("cmdGo"), Qt::LeftButton);
+  EXPECT_EQ(form_.goClicks, 2);
 }
 
 TEST_F(Renderer, TextsAreWindows1252BytesInTheModel) {

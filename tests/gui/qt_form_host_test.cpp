@@ -6,7 +6,12 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+#include <deque>
+#include <string>
 
 namespace gui {
 namespace {
@@ -135,6 +140,36 @@ TEST_F(FormHost, AFormOpenedOverAFormIsModalOverItAndOutlastsIt) {
   EXPECT_TRUE(over->isVisible());
   EXPECT_EQ(over->windowModality(), Qt::WindowModal);
   // Left open: the host closes it when it goes.
+}
+
+// A form larger than the screen fits it and scrolls, and one that fits shows whole.
+TEST_F(FormHost, AFormLargerThanTheScreenFitsItAndScrolls) {
+  Page big("frmBig");
+  std::deque<TextBox> boxes;
+  for (int i = 0; i < 60; ++i) {
+    boxes.emplace_back("txtBox(" + std::to_string(i) + ")");
+    boxes.back().setText(std::string(40, 'x'));
+    big.place(boxes.back(), {i % 30, i / 30});
+  }
+  modals_.Open(big);
+  QDialog* dialog = Dialog("frmBig");
+  ASSERT_NE(dialog, nullptr);
+  const QSize room = dialog->screen()->availableSize();
+  auto* scroll = dialog->findChild<QScrollArea*>();
+  ASSERT_NE(scroll, nullptr);
+  const QSize whole = scroll->widget()->sizeHint();
+  ASSERT_GT(whole.height(), room.height()) << "the form is meant to be taller than the screen";
+  EXPECT_LE(dialog->width(), room.width());
+  EXPECT_LE(dialog->height(), room.height());
+  EXPECT_TRUE(scroll->verticalScrollBar()->isVisible());
+  EXPECT_EQ(scroll->verticalScrollBar()->maximum(), whole.height() - scroll->viewport()->height());
+  // Within a room as large as the form, all of it shows.
+  FitFormDialog(*dialog, whole * 2);
+  QApplication::processEvents();
+  EXPECT_GE(scroll->viewport()->width(), whole.width());
+  EXPECT_GE(scroll->viewport()->height(), whole.height());
+  modals_.Close(big);
+  DeleteClosed();
 }
 
 }  // namespace

@@ -176,8 +176,8 @@ void Check(QWidget* widget, const QString& file) {
 }
 
 // The record 1100 window of an FS5, an FS95 and an FS98 aircraft, as the Miscellaneous page's button
-// shows it over the window; it stands on its own, within a screen of 1024x768.
-void ShootCalcWindows(const QString& folder, const std::string& fixtures) {
+// shows it over the window; it stands on its own, and fits each screen.
+void ShootCalcWindows(const QString& root, const std::string& fixtures, const std::vector<Screen>& screens) {
   const std::vector<Aircraft> aircraft = {
       {"fs5",
        [] {
@@ -215,16 +215,28 @@ void ShootCalcWindows(const QString& folder, const std::string& fixtures) {
       ++problems;
       continue;
     }
-    const QString file = QString("%1/%2-record1100.png").arg(folder).arg(a.name);
-    dialog->grab().save(file);
-    QStringList found = gui::LayoutProblems(dialog);
-    if (dialog->width() > 1024 || dialog->height() > 768)
-      found << QString("%1x%2 pixels: larger than a screen of 1024x768")
-                   .arg(dialog->width())
-                   .arg(dialog->height());
-    for (const QString& p : found) {
-      std::printf("  %s: %s\n", qPrintable(QFileInfo(file).fileName()), qPrintable(p));
-      ++problems;
+    // At the size the whole form asks for, and fitted to each screen (in units: fewer of them under
+    // QT_SCALE_FACTOR=2), scrolling where the screen is smaller than the form.
+    for (const Screen& screen : screens) {
+      const QSize room = screen.pixels.isEmpty() ? QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX)
+                                                 : screen.pixels / dialog->devicePixelRatio() * 0.95;
+      gui::FitFormDialog(*dialog, room);
+      QApplication::processEvents();
+      const QString file = QString("%1/%2-record1100.png")
+                               .arg(screen.folder.isEmpty() ? root : root + "/" + screen.folder)
+                               .arg(a.name);
+      dialog->grab().save(file);
+      QStringList found = gui::LayoutProblems(dialog);
+      if (dialog->width() > room.width() || dialog->height() > room.height())
+        found << QString("%1x%2: larger than the screen's %3x%4")
+                     .arg(dialog->width())
+                     .arg(dialog->height())
+                     .arg(room.width())
+                     .arg(room.height());
+      for (const QString& p : found) {
+        std::printf("  %s: %s\n", qPrintable(QFileInfo(file).fileName()), qPrintable(p));
+        ++problems;
+      }
     }
     form.calc().cmdBack.click();
   }
@@ -346,7 +358,7 @@ int main(int argc, char** argv) {
     QDir().mkpath(folder);
     ShootAll(folder, fixtures, screen);
   }
-  ShootCalcWindows(root, fixtures);
+  ShootCalcWindows(root, fixtures, screens);
   ShootTablesWindow(root, fixtures);
   ShootRecalcWindow(root, fixtures);
   ShootHelpBox(root);

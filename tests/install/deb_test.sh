@@ -13,7 +13,9 @@ fail() {
   echo "FAIL: $*"
   failures=$((failures + 1))
 }
-command -v dpkg-shlibdeps >/dev/null || { echo "FAIL: dpkg-shlibdeps is missing; scripts/setup.sh installs dpkg-dev"; exit 1; }
+for tool in dpkg-shlibdeps file; do  # cpack's shlibdeps step runs both
+  command -v "$tool" >/dev/null || { echo "FAIL: $tool is missing; scripts/setup.sh installs it"; exit 1; }
+done
 
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >"$work/cpack.log" 2>&1 || { cat "$work/cpack.log"; exit 1; }
 debs=("$work"/out/*.deb)

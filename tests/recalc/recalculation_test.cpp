@@ -364,6 +364,18 @@ TEST_F(RecalcTest, WhatARunCannotGiveItLeavesUnchangedAndNamesAtTheEnd) {
             "field 1127: WingMChord is 0\r");
 }
 
+TEST_F(RecalcTest, AFileWithRecord1101AloneTakesTheYawValuesThatRecordKeeps) {
+  doc.Has1100 = false, doc.Has1101 = true;
+  Open(kVersionFs98);
+  Run(Only({&RecalcOptions::yaw}));
+  EXPECT_EQ(Rec(1153), 3097);  // 20 / 174 * 2500 * (4 + 190) / 36 * 2: record 1101 keeps it
+  EXPECT_EQ(Rec(1142), -188);  // 500 - (10 - 2) / 36 * 3097, from the new 1153
+  EXPECT_EQ(UnchangedBox(),
+            "Recalc left these values unchanged:\r\r"
+            "field 1137: not in this file: record 1100\r"
+            "field 1144: FS98 aircraft have no design scalar to multiply by\r");
+}
+
 TEST_F(RecalcTest, AWingLiftAboveTheTablesReachIsHeldAtTheirLimit) {
   doc.Canard = 1, doc.Rec1101 = 30000, doc.Rec1103 = 20000, doc.HStabLift = 0;
   doc.WingLift = static_cast<int16_t>(40000 - 65536);

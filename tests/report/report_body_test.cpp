@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 
 #include "report/report.h"
+#include "report/value_text.h"
 #include "support/report_fixture.h"
 #include "support/scripted_host.h"
 
@@ -145,6 +147,42 @@ TEST(ReportBody, BoxTextsAreWrittenAsShownAndTheirLineBreaksEndAsReportLines) {
   EXPECT_TRUE(HasLine(m.text, "\t0002\tDescription:   \tone\r\ntwo\r\nthree\r\n"));
   // The single-precision value takes the host's decimal separator.
   EXPECT_TRUE(HasLine(m.text, "\t1030\tRetract Gear:   \t1,003906"));
+}
+
+// A long description goes out in pieces, never whole, and a line break that falls where one piece
+// ends stays one break; the field lines view the box's text rather than copy it.
+TEST(ReportBody, ALongValueGoesOutInPiecesWithItsLineBreaksWhole) {
+  struct Pieces : ReportOutput {
+    std::string all;
+    std::size_t longest = 0;
+    void Put(std::string_view bytes) override {
+      all += bytes;
+      longest = std::max(longest, bytes.size());
+    }
+  };
+  std::string description(3 << 16, 'd');
+  description.replace((1 << 16) - 1, 2, "\r\n");  // across the first piece's end
+  description[(2 << 16) - 1] = '\r';              // a lone CR at the second's
+  description[(2 << 16) + 7] = '\n';
+  ReportBoxes boxes;
+  boxes.box("txtDescription").setText(description);
+  testing_support::ScriptedHost host;
+  air::ProgramState state;
+  state.AirFileTitle = "Cessna.air";
+  const A a = Fs98();
+  Pieces pieces;
+  FieldLines fields;
+  ASSERT_TRUE(Report(a, state, boxes.registry, host).Write(pieces, &fields));
+  std::string line = "\t0002\tDescription:   \t";
+  AppendWithLineEnds(line, description);
+  EXPECT_TRUE(HasLine(pieces.all, line));
+  EXPECT_TRUE(pieces.all == MakeReport(a, boxes).text) << "as when made whole";
+  EXPECT_LT(pieces.longest, std::size_t{3} << 16);
+  const auto field =
+      std::find_if(fields.lines.begin(), fields.lines.end(), [](const Field& f) { return f.code == "0002"; });
+  ASSERT_NE(field, fields.lines.end());
+  EXPECT_EQ(field->value.data(), boxes.box("txtDescription").text().data());
+  EXPECT_EQ(field->value.size(), description.size());
 }
 
 TEST(ReportBody, ZeroCharactersEndTheDocumentTexts) {

@@ -26,7 +26,8 @@ TEST(ReportValues, SingleHasSevenSignificantDigitsAndNoExponent) {
   };
   for (const auto& c : cases)
     EXPECT_EQ(SingleText(static_cast<float>(c.gearType) / 256.0f, '.'), c.text) << c.gearType;
-  EXPECT_EQ(SingleText(9.9999999f, '.'), "10");  // rounding carries into a new digit
+  EXPECT_EQ(SingleText(-13786.0f / 3.0f, '.'), "-4595.333");  // -4595.33349609, rounded once
+  EXPECT_EQ(SingleText(9.9999999f, '.'), "10");               // rounding carries into a new digit
   EXPECT_EQ(SingleText(1.0e-6f, '.'), "0.000001");
   EXPECT_EQ(SingleText(1.5f, ','), "1,5");
 }
