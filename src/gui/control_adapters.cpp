@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 // Std
@@ -350,19 +351,32 @@ class TextBoxAdapter : public ControlAdapter {
     return edit;
   }
 
+  // What the user types stays in the box until editing of it finishes (Enter, or the keys going
+  // elsewhere: the renderer hands it on then, and before any other action of the user), and reaches
+  // the rule once, as a whole text.
   void Bind(RenderContext& r, Control& c, QWidget& w) const override {
+    if (auto* line = qobject_cast<QLineEdit*>(&w)) {
+      QObject::connect(line, &QLineEdit::editingFinished, r.Lifetime(), [this, &r, &c, line] {
+        if (line->isModified()) EnterUnlessOutOfMemory(r, c, [&] { Commit(r, c, *line); });
+      });
+    }
+  }
+
+  void Commit(RenderContext&, Control& c, QWidget& w) const override {
     auto& box = static_cast<editor::TextBox&>(c);
     if (auto* line = qobject_cast<QLineEdit*>(&w)) {
-      OnUser(r, box, line, &QLineEdit::textEdited, [&box](const QString& t) { box.setText(ToAnsi(t)); });
+      if (!line->isModified()) return;
+      line->setModified(false);
+      box.setText(ToAnsi(line->text()));
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&w)) {
-      OnUser(r, box, plain, &QPlainTextEdit::textChanged, [&box, plain] {
-        const std::string t = ToDocumentLines(plain->toPlainText());
-        // Typing is limited to the box's length; a longer text set by a rule stays.
-        if (box.maxLength > 0 && t.size() > static_cast<std::size_t>(box.maxLength) &&
-            t.size() > box.text().size())
-          return;
-        box.setText(t);
-      });
+      if (!plain->document()->isModified()) return;
+      plain->document()->setModified(false);
+      const std::string t = ToDocumentLines(plain->toPlainText());
+      // Typing is limited to the box's length; a longer text set by a rule stays.
+      if (box.maxLength > 0 && t.size() > static_cast<std::size_t>(box.maxLength) &&
+          t.size() > box.text().size())
+        return;
+      box.setText(t);
     }
   }
 

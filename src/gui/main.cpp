@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
   gui::QtFormHost formHost;
   formHost.SetWindow(&window);
   form.modals().SetHost(&formHost);
+  formHost.onUserAction = [&window] { window.UserActionDone(); };
   gui::WireTablesView(form, &window);
   form.onExit = [] {
     QApplication::closeAllWindows();

@@ -20,8 +20,10 @@ namespace {
 // The form scrolls inside it, so that it fits a screen smaller than the form (FitFormDialog).
 class FormDialog : public QDialog {
  public:
-  FormDialog(editor::Page& form, QWidget* parent) : QDialog(parent), form_(form) {
+  FormDialog(editor::Page& form, QWidget* parent, std::function<void()> onUserAction)
+      : QDialog(parent), form_(form) {
     setObjectName(QString::fromStdString(form.name()));
+    renderer_.onUserAction = std::move(onUserAction);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(this);
@@ -106,7 +108,7 @@ void QtFormHost::ShowModal(editor::Page& form) {
   QWidget* over = window_;
   for (const Shown& s : shown_)
     if (s.dialog != nullptr) over = s.dialog;
-  auto* dialog = new FormDialog(form, over);
+  auto* dialog = new FormDialog(form, over, onUserAction);
   shown_.push_back({&form, dialog});
   ShowModalOverParent(*dialog);
 }

@@ -90,22 +90,29 @@ class Renderer : public ::testing::Test {
   std::unique_ptr<QWidget> root_;
 };
 
-TEST_F(Renderer, TypingStoresOneChangePerKeystrokeAndTheRulesResultShows) {
+TEST_F(Renderer, TypingReachesTheRuleOnceWhenEditingFinishesAndTheRulesResultShows) {
   auto* span = widget<QLineEdit>("txtSpan");
   QTest::keyClicks(span, "36");
+  // The keystrokes stay in the box until its editing finishes.
+  EXPECT_EQ(form_.txtSpan.text(), "");
+  EXPECT_EQ(form_.spanChanges, 0);
+  QTest::keyClick(span, Qt::Key_Return);
   EXPECT_EQ(form_.txtSpan.text(), "36");
-  // One change per keystroke, and the derived box ran its own rule once for each, not again when
-  // its widget was brought up to date.
-  EXPECT_EQ(form_.spanChanges, 2);
-  EXPECT_EQ(form_.chordChanges, 2);
+  // One change for the whole text, and the derived box ran its own rule once, not again when its
+  // widget was brought up to date.
+  EXPECT_EQ(form_.spanChanges, 1);
+  EXPECT_EQ(form_.chordChanges, 1);
   EXPECT_EQ(widget<QLineEdit>("txtChord")->text(), "36/6");
   EXPECT_EQ(span->text(), "36");
+  // Finishing again with nothing typed changes nothing.
+  QTest::keyClick(span, Qt::Key_Return);
+  EXPECT_EQ(form_.spanChanges, 1);
 
   // A change made by code reaches the widget and fires the rule once, with no echo back.
   form_.txtSpan.setText("40");
   EXPECT_EQ(span->text(), "40");
-  EXPECT_EQ(form_.spanChanges, 3);
-  EXPECT_EQ(form_.chordChanges, 3);
+  EXPECT_EQ(form_.spanChanges, 2);
+  EXPECT_EQ(form_.chordChanges, 2);
 }
 
 TEST_F(Renderer, MultiLineBoxesKeepTheDocumentsLineBreaks) {
@@ -116,8 +123,12 @@ TEST_F(Renderer, MultiLineBoxesKeepTheDocumentsLineBreaks) {
   notes->moveCursor(QTextCursor::End);
   QTest::keyClick(notes, Qt::Key_Return);
   QTest::keyClicks(notes, "X");
+  EXPECT_EQ(form_.notesChanges, 1);
+  // The keys leave the box: its whole text goes on at once.
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(notes, &out);
   EXPECT_EQ(form_.txtNotes.text(), "Cruise 140 kts\r\nStall 48 kts\r\nX");
-  EXPECT_EQ(form_.notesChanges, 3);
+  EXPECT_EQ(form_.notesChanges, 2);
 }
 
 // A text too long for the widget shows its beginning, read-only, with its length; the model keeps it
@@ -177,6 +188,7 @@ TEST_F(Renderer, TextsAreWindows1252BytesInTheModel) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c);
     QApplication::sendEvent(span, &press);
   }
+  QTest::keyClick(span, Qt::Key_Return);
   EXPECT_EQ(form_.txtSpan.text(), "\xdc\x99");
 }
 
