@@ -366,11 +366,17 @@ class TextBoxAdapter : public ControlAdapter {
     auto& box = static_cast<editor::TextBox&>(c);
     if (auto* line = qobject_cast<QLineEdit*>(&w)) {
       if (!line->isModified()) return;
-      line->setModified(false);
       box.setText(ToAnsi(line->text()));
+      // The box's own undo takes back only what was typed since: what went on is the document's.
+      if (line->isModified()) {
+        const int at = line->cursorPosition();
+        line->setText(line->text());
+        line->setCursorPosition(at);
+      }
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&w)) {
       if (!plain->document()->isModified()) return;
       plain->document()->setModified(false);
+      plain->document()->clearUndoRedoStacks();
       const std::string t = ToDocumentLines(plain->toPlainText());
       // Typing is limited to the box's length; a longer text set by a rule stays.
       if (box.maxLength > 0 && t.size() > static_cast<std::size_t>(box.maxLength) &&
