@@ -39,6 +39,8 @@ class FormRenderer : private editor::ControlObserver, private RenderContext {
   QGridLayout* RenderInto(editor::Control& container, QWidget* area);
 
   QWidget* WidgetOf(const editor::Control& control) const override;
+  // A tab control's pages are laid out when first in front; this lays out those that are not yet.
+  void LayOutEveryPage(editor::Control& tabControl);
 
   // After each action of the user on a rendered control (an edit, a click, a double-click), with
   // everything its rules did; the typing handed on before an action is one of its own.

@@ -10,7 +10,6 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -137,17 +136,32 @@ MainWindow::MainWindow(app::frmKelvaro& form, RecentFiles recent) : form_(form),
   form_.form().addObserver(this);
   ControlChanged(form_.form());
   FocusAfterOpens();
-  for (const QString& name :
-       {QStringLiteral("cmdAgree"), QStringLiteral("cmdOpen0"), QStringLiteral("cmdOpen1"),
-        QStringLiteral("cmdOpen2"), QStringLiteral("cmdOpen3"), QStringLiteral("cmdOpen4"),
-        QStringLiteral("cmdOpen5")})
-    if (auto* open = findChild<QPushButton*>(name)) OfferRecentFiles(*open);
+  OfferRecentFiles();
 
   tabs_ = qobject_cast<QTabWidget*>(tabs);
+  // Sized for the title screen and the page in front, the only page laid out yet.
+  resize(FittingSize());
+  if (tabs_ != nullptr)
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+      GrowToFitPages();
+      OfferRecentFiles();
+    });
+}
+
+QSize MainWindow::FittingSize() const {
   QSize size = PreferredSize();
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    size = size.boundedTo(screen->availableSize() * 0.95);
-  resize(size);
+  if (const QScreen* shownOn = screen()) size = size.boundedTo(shownOn->availableSize() * 0.95);
+  return size;
+}
+
+void MainWindow::GrowToFitPages() {
+  if (isMaximized() || isFullScreen()) return;
+  const QSize fitting = FittingSize();
+  if (fitting.width() > width() || fitting.height() > height()) resize(size().expandedTo(fitting));
+}
+
+void MainWindow::LayOutEveryPage() {
+  renderer_.LayOutEveryPage(form_.tabControl());
 }
 
 QSize MainWindow::PreferredSize() const {
@@ -334,6 +348,19 @@ QMenu* MainWindow::RecentFilesMenu(QWidget* parent) {
     connect(action, &QAction::triggered, this, [this, path = files[i]] { OpenFile(path); });
   }
   return menu;
+}
+
+void MainWindow::OfferRecentFiles() {
+  // A page's buttons are there once the page was first in front.
+  static const char* const kOffered = "kelvaroRecentFiles";
+  for (const QString& name :
+       {QStringLiteral("cmdAgree"), QStringLiteral("cmdOpen0"), QStringLiteral("cmdOpen1"),
+        QStringLiteral("cmdOpen2"), QStringLiteral("cmdOpen3"), QStringLiteral("cmdOpen4"),
+        QStringLiteral("cmdOpen5")})
+    if (auto* open = findChild<QPushButton*>(name); open != nullptr && !open->property(kOffered).toBool()) {
+      open->setProperty(kOffered, true);
+      OfferRecentFiles(*open);
+    }
 }
 
 void MainWindow::OfferRecentFiles(QWidget& openButton) {

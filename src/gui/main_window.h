@@ -31,8 +31,11 @@ class MainWindow : public QWidget, private editor::ControlObserver {
   FormRenderer& renderer() { return renderer_; }
   QWidget* titleScreen() const { return title_; }
   QTabWidget* tabs() const { return tabs_; }
-  // Room for the largest page without scrolling, and never less than the title picture.
+  // Room for the largest page laid out so far without scrolling, and never less than the title
+  // picture. A page is laid out when first in front; the window then grows to take it.
   QSize PreferredSize() const;
+  // Lays out the pages not yet shown, so that PreferredSize is that of every page.
+  void LayOutEveryPage();
   // Shows the window and returns once it is on screen where the window manager put it (a second at
   // most), so that a message box raised next centres on it.
   void ShowOnScreen();
@@ -60,7 +63,13 @@ class MainWindow : public QWidget, private editor::ControlObserver {
   // The keys of undo or redo: true when the document took them (not the box being typed in).
   bool UndoKeys(QKeyEvent& key);
   bool OwnWidget(const QObject* watched) const;
+  // The recent files on the context menu of every Open button that is there.
+  void OfferRecentFiles();
   void OfferRecentFiles(QWidget& openButton);
+  // The preferred size, within the screen.
+  QSize FittingSize() const;
+  // A page shown for the first time may need more room than the pages before it.
+  void GrowToFitPages();
 
   app::frmKelvaro& form_;
   RecentFiles recent_;

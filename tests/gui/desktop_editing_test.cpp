@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QUrl>
 #include <cstdio>
@@ -67,7 +68,9 @@ class DesktopEditing : public ::testing::Test {
 
 TEST_F(DesktopEditing, TypingDigitByDigitRaisesOneBoxForTheFinalText) {
   form_.Load(fs98_);
+  window_.tabs()->setCurrentIndex(static_cast<int>(editor::Tab::kGeneral));
   QLineEdit* density = Box("txtFuelDen");
+  ASSERT_NE(density, nullptr);
   density->setFocus();
   density->selectAll();
   QTest::keyClicks(density, "99999");
@@ -76,13 +79,7 @@ TEST_F(DesktopEditing, TypingDigitByDigitRaisesOneBoxForTheFinalText) {
   Keys(density, Qt::Key_Return);
   ASSERT_EQ(host_.shown.size(), 1u);
   EXPECT_EQ(host_.shown[0].text, "Valid range for this field is 0 to 256");
-  // A click on a label takes no keys: what was typed goes to its rule before the label's action.
-  QTest::keyClicks(density, "1");
-  const std::size_t before = host_.shown.size();
-  auto* label = window_.findChild<QWidget*>("lblTab3(1)");
-  ASSERT_NE(label, nullptr);
-  QTest::mouseDClick(label, Qt::LeftButton);
-  EXPECT_GT(host_.shown.size(), before);
+  EXPECT_EQ(density->text(), "99999");
 }
 
 TEST_F(DesktopEditing, UndoTakesBackTheBoxsTypingFirstThenTheDocumentsAndTheTitleShowsTheChange) {

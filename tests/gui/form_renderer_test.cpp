@@ -115,6 +115,29 @@ TEST_F(Renderer, TypingReachesTheRuleOnceWhenEditingFinishesAndTheRulesResultSho
   EXPECT_EQ(form_.chordChanges, 2);
 }
 
+// A label takes no keys when it is clicked, so the typing in the box that has them goes to its rule
+// first, as a step of its own.
+TEST_F(Renderer, AClickOnALabelHandsTheTypingOnFirst) {
+  int actions = 0;
+  renderer_.onUserAction = [&] { ++actions; };
+  root_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(root_.get()));
+  auto* span = widget<QLineEdit>("txtSpan");
+  span->setFocus();
+  QTest::keyClicks(span, "12");
+  EXPECT_EQ(form_.spanChanges, 0);
+  int spanWhenClicked = -1;
+  form_.lblNote.onClick = [&] { spanWhenClicked = form_.spanChanges; };
+  QTest::mouseClick(widget<QLabel>("lblNote"), Qt::LeftButton);
+  EXPECT_EQ(spanWhenClicked, 1);
+  EXPECT_EQ(form_.txtSpan.text(), "12");
+  EXPECT_GE(actions, 2);
+  // A click into the box being typed in goes on with the typing.
+  QTest::keyClicks(span, "3");
+  QTest::mouseClick(span, Qt::LeftButton);
+  EXPECT_EQ(form_.spanChanges, 1);
+}
+
 TEST_F(Renderer, MultiLineBoxesKeepTheDocumentsLineBreaks) {
   auto* notes = widget<QPlainTextEdit>("txtNotes");
   form_.txtNotes.setText("Cruise 140 kts\r\nStall 48 kts");
