@@ -118,8 +118,8 @@ void frmKelvaro::BuildGroups() {
       "opposite");
   groups_.Build(PanelGroup::kScalars, cmdShowScal, cmdHideScal, tabs_.misc().scalarPanels(), "lblShowScal",
                 "Click here to edit Template Scalars");
-  cmdShowLocn.setCaption("Show Locations");
-  cmdHideLocn.setCaption("Hide Locations");
+  cmdShowLocn.setCaption("Sho&w Locations");
+  cmdHideLocn.setCaption("H&ide Locations");
 }
 
 void frmKelvaro::BuildCalc() {
@@ -223,7 +223,7 @@ void frmKelvaro::BuildCommands() {
   cmdPrint.onClick = [this] { PrintReport(); };
   for (auto& b : cmdRecalcP) b.setCaption("Re&calc");
   cmdSecondary.setCaption("Secondary Aerodynamics (&1100)");
-  cmdTables.setCaption("Tables");
+  cmdTables.setCaption("&Tables");
   cmdTables.onClick = [this] {
     if (onShowTables) onShowTables();
   };

@@ -2,6 +2,7 @@
 
 // Qt
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -36,6 +37,9 @@ class FormDialog : public QDialog {
     // Inside the dialog before it is rendered, so that the form's caption reaches the dialog's title.
     auto* contents = new QWidget(scroll);
     renderer_.RenderInto(form, contents);
+    if (form.defaultButton != nullptr)
+      if (auto* button = qobject_cast<QPushButton*>(renderer_.WidgetOf(*form.defaultButton)))
+        button->setDefault(true);
     contents->setObjectName("formContents");
     scroll->setWidget(contents);
     const QScreen* shown = parent != nullptr ? parent->screen() : screen();

@@ -36,7 +36,7 @@ TEST_F(OptionsWindow, OpensWithItsCaptionsAndDefaults) {
       {"chkGear", "Gear Loading"},      {"lblMomAdjust", "factor"},
       {"lblGLoadFac", "factor"},        {"optSetClear(0)", "set all"},
       {"optSetClear(1)", "clear all"},  {"chkDance", "Cure 'Dancing'"},
-      {"cmdRecalcNow", "Recalc Now !"}, {"cmdCancelCalc", "Cancel"}};
+      {"cmdRecalcNow", "&Recalc Now !"}, {"cmdCancelCalc", "&Cancel"}};
   for (const auto& [name, caption] : captions) {
     const editor::Control* c = w_.controls().find(name);
     ASSERT_NE(c, nullptr) << name;
