@@ -268,10 +268,16 @@ class TextBox : public Control {
   void setText(std::string t) {
     if (text_ == t) return;
     text_ = std::move(t);
+    refusal_.clear();
     notify();
     if (onChange) onChange();
   }
   std::function<void()> onChange;
+
+  // Why the box's own rule stored nothing of its text (its range message, or that the text is no
+  // number); empty while what it shows was stored or filled. A new text clears it.
+  const std::string& refusal() const { return refusal_; }
+  void setRefusal(const std::string& why) { assign(refusal_, why); }
 
   // The whole new text in one change, as a paste gives it.
   std::string inputProblem(const std::string&) const override { return {}; }
@@ -309,6 +315,7 @@ class TextBox : public Control {
 
  private:
   std::string text_;
+  std::string refusal_;
 };
 
 class CheckBox : public Control {

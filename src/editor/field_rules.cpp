@@ -1,5 +1,7 @@
 #include "editor/field_rules.h"
 
+#include <utility>
+
 #include "air/messages.h"
 
 namespace editor {
@@ -8,6 +10,8 @@ void FieldRules::ShowRangeError(double lo, double hi, bool grouped) {
   const Separators sep = separators();
   const auto bound = [&](double b) { return grouped ? FormatMasked(b, "#,##0", sep) : PlainNumber(b, sep); };
   ctx_.state.MessageText = "Valid range for this field is " + bound(lo) + " to " + bound(hi);
+  // A rule that tests its number itself refuses it here too.
+  if (storing_ != nullptr) storing_->setRefusal(ctx_.state.MessageText);
   air::ShowDataError(ctx_.host, ctx_.state.MessageText);
 }
 
@@ -19,7 +23,10 @@ void FieldRules::numeric(TextBox& box, std::function<Numeric()> current) {
   box.onChange = [this, &box, current = std::move(current)] {
     if (!editing()) return;
     const std::optional<double> x = ParseNumber(box.text(), separators());
-    if (!x) return;
+    if (!x) {
+      box.setRefusal(kNotANumber);
+      return;
+    }
     const Numeric field = current();
     // Tested unrounded: 32767.5 is outside 0..32767 although it would round to the bound. The fit
     // test is part of the range test: a number whose stored form, after the store conversion and
@@ -27,13 +34,17 @@ void FieldRules::numeric(TextBox& box, std::function<Numeric()> current) {
     // field's own message, nothing stored and none of its warnings or actions. The same holds for a
     // number that code writes into a box. A rule that stores the number itself tests it itself.
     if (*x < field.lo || *x > field.hi || (!field.store && !field.codec.fits(field.field, *x))) {
+      TextBox* outer = std::exchange(storing_, &box);
       ShowRangeError(field.shownLo.value_or(field.lo), field.shownHi.value_or(field.hi), field.groupedBounds);
+      storing_ = outer;
       return;
     }
     if (field.warn) field.warn(*x);
-    if (field.store)
+    if (field.store) {
+      TextBox* outer = std::exchange(storing_, &box);
       field.store(*x);
-    else
+      storing_ = outer;
+    } else
       field.codec.store(field.field, ctx_.doc, *x);
     if (field.after) field.after();
   };

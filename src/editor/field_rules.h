@@ -100,6 +100,13 @@ class FieldRules {
 
  protected:
   EditorContext ctx_;
+
+ private:
+  // The box whose number is being tested or stored, which a range message refuses.
+  TextBox* storing_ = nullptr;
 };
+
+// The refusal of a box whose text is no number.
+inline constexpr const char* kNotANumber = "Not a number: not stored";
 
 }  // namespace editor

@@ -363,6 +363,18 @@ void TipWhenCut(QLineEdit& line) {
   line.setProperty(kWholeTextTip, tip);
 }
 
+// A box whose text its rule did not store says so until the text is stored or the box is filled
+// again: a red frame, and why as its tip.
+void ShowRefusal(const editor::TextBox& box, QLineEdit& line) {
+  static const char* const kRefused = "kelvaroRefused";
+  const bool refused = !box.refusal().empty();
+  if (!refused && !line.property(kRefused).toBool()) return;
+  line.setProperty(kRefused, refused);
+  line.setStyleSheet(refused ? QStringLiteral("QLineEdit { border: 2px solid rgb(192, 0, 0); }") : QString());
+  line.setToolTip(FromAnsi(refused ? box.refusal() : box.toolTip()));
+  if (!refused && TakesSpareWidth(box)) TipWhenCut(line);
+}
+
 // A one-line box is a line edit, a multi-line box a plain text edit.
 class TextBoxAdapter : public ControlAdapter {
  public:
@@ -444,6 +456,7 @@ class TextBoxAdapter : public ControlAdapter {
       line->setReadOnly(readOnly);
       line->setAlignment(Alignment(box.alignment));
       if (spans) TipWhenCut(*line);
+      ShowRefusal(box, *line);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&w)) {
       bool whole = true;
       const QString text = ShownLines(box.text(), whole);

@@ -80,6 +80,18 @@ TEST_F(DesktopEditing, TypingDigitByDigitRaisesOneBoxForTheFinalText) {
   ASSERT_EQ(host_.shown.size(), 1u);
   EXPECT_EQ(host_.shown[0].text, "Valid range for this field is 0 to 256");
   EXPECT_EQ(density->text(), "99999");
+  // Not stored: the box says so until its text is stored.
+  EXPECT_FALSE(density->styleSheet().isEmpty());
+  EXPECT_EQ(density->toolTip(), "Valid range for this field is 0 to 256");
+  density->selectAll();
+  QTest::keyClicks(density, "x6");
+  Keys(density, Qt::Key_Return);
+  EXPECT_EQ(density->toolTip(), "Not a number: not stored");
+  density->selectAll();
+  QTest::keyClicks(density, "6.5");
+  Keys(density, Qt::Key_Return);
+  EXPECT_TRUE(density->styleSheet().isEmpty());
+  EXPECT_EQ(density->toolTip(), "");
 }
 
 TEST_F(DesktopEditing, UndoTakesBackTheBoxsTypingFirstThenTheDocumentsAndTheTitleShowsTheChange) {
