@@ -259,10 +259,13 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 bool MainWindow::OwnWidget(const QObject* watched) const {
   const auto* w = qobject_cast<const QWidget*>(watched);
   if (w == nullptr) return false;
-  const QWidget* top = w->window();
-  // The window, and the dialogs of its forms.
-  return top == this || (top->parentWidget() != nullptr && top->parentWidget()->window() == this &&
-                         top->findChild<QWidget*>("formContents") != nullptr);
+  // The window, and the dialogs of its forms, also those opened over another form.
+  for (const QWidget* top = w->window(); top != nullptr;
+       top = top->parentWidget() != nullptr ? top->parentWidget()->window() : nullptr) {
+    if (top == this) return true;
+    if (top->findChild<QWidget*>("formContents") == nullptr) return false;
+  }
+  return false;
 }
 
 bool MainWindow::UndoKeys(QKeyEvent& key) {

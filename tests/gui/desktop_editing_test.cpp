@@ -16,6 +16,7 @@
 #include "air/messages.h"
 #include "app/frm_kelvaro.h"
 #include "gui/main_window.h"
+#include "gui/qt_form_host.h"
 #include "gui/recent_files.h"
 #include "support/fs6_file.h"
 #include "support/scripted_host.h"
@@ -181,6 +182,41 @@ TEST_F(DesktopEditing, ARefusedRecentFileLeavesTheListAndTheTitleScreenStays) {
   EXPECT_EQ(exits_, 0);
   EXPECT_FALSE(form_.tabControl().visible());
   EXPECT_TRUE(form_.cmdAgree.visible());
+}
+
+// The keys work in the forms' dialogs too: undo there fills the record 1100 window again, and Enter
+// in the recalculation options window is Recalc Now.
+TEST_F(DesktopEditing, UndoInTheRecord1100WindowAndEnterInTheOptionsWindow) {
+  QtFormHost forms;
+  forms.SetWindow(&window_);
+  forms.onUserAction = [this] { window_.UserActionDone(); };
+  form_.modals().SetHost(&forms);
+  form_.Load(fs98_);
+  const int32_t before = form_.doc().Rec1102;
+  form_.cmdSecondary.click();
+  QApplication::processEvents();
+  auto* box = QApplication::activeModalWidget()->findChild<QLineEdit*>("txt1100(2)");
+  ASSERT_NE(box, nullptr);
+  const QString shown = box->text();
+  box->setText("5000");
+  box->setModified(true);
+  Keys(box, Qt::Key_Return);
+  ASSERT_NE(form_.doc().Rec1102, before);
+  Keys(box, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(form_.doc().Rec1102, before);
+  EXPECT_EQ(box->text(), shown);
+
+  form_.calc().cmdRecalcS.click();
+  QApplication::processEvents();
+  QWidget* options = QApplication::activeModalWidget();
+  ASSERT_NE(options, nullptr);
+  ASSERT_TRUE(form_.modals().isOpen(form_.recalcOptions().form()));
+  auto* moments = options->findChild<QWidget*>("chkMOI");
+  ASSERT_NE(moments, nullptr);
+  Keys(moments, Qt::Key_Return);
+  EXPECT_FALSE(form_.modals().isOpen(form_.recalcOptions().form())) << "Enter ran Recalc Now";
+  form_.calc().cmdBack.click();
+  form_.modals().SetHost(nullptr);
 }
 
 }  // namespace
