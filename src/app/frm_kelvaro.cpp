@@ -67,7 +67,7 @@ void frmKelvaro::NameFieldsInMessages() {
     auto& box = static_cast<editor::TextBox&>(*control);
     if (!box.onChange) continue;
     box.onChange = [this, &box, rule = std::move(box.onChange)] {
-      const MutingHost::Subject subject(host_, SubjectOf(box));
+      const WindowHost::Subject subject(host_, SubjectOf(box));
       rule();
     };
   }
@@ -402,7 +402,7 @@ bool frmKelvaro::Step(bool (air::DocumentHistory::*step)(air::Aircraft&)) {
 }
 
 void frmKelvaro::Refill() {
-  const MutingHost::Mute mute(host_);
+  const WindowHost::Mute mute(host_);
   const bool calcOpen = modals_.isOpen(calc_.form());
   const bool calcLoaded = calc_.loaded();
   // As in the open flow, the fills' texts reach the rules with editing off: they store nothing.

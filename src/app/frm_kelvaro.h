@@ -12,8 +12,8 @@
 #include "air/document_history.h"
 #include "air/session.h"
 #include "app/help_triggers.h"
-#include "app/muting_host.h"
 #include "app/panel_groups.h"
+#include "app/window_host.h"
 #include "editor/controls.h"
 #include "editor/modal_forms.h"
 #include "editor/tabs.h"
@@ -199,7 +199,7 @@ class frmKelvaro : public air::FlowFrontend {
   // Every control of the pages and the secondary windows: all but the title screen and the tab control.
   std::vector<editor::Control*> PageControls();
 
-  MutingHost host_;
+  WindowHost host_;
   air::AirSession session_;
   editor::Tabs tabs_;
   recalc::frmCalc calc_{tabs_.context()};

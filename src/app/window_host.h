@@ -12,20 +12,20 @@
 
 namespace app {
 
-class MutingHost : public air::Host {
+class WindowHost : public air::Host {
  public:
-  explicit MutingHost(air::Host& inner) : inner_(inner) {}
+  explicit WindowHost(air::Host& inner) : inner_(inner) {}
 
   // Mutes the host for its own lifetime.
   class Mute {
    public:
-    explicit Mute(MutingHost& host) : host_(host), was_(host.muted_) { host_.muted_ = true; }
+    explicit Mute(WindowHost& host) : host_(host), was_(host.muted_) { host_.muted_ = true; }
     ~Mute() { host_.muted_ = was_; }
     Mute(const Mute&) = delete;
     Mute& operator=(const Mute&) = delete;
 
    private:
-    MutingHost& host_;
+    WindowHost& host_;
     bool was_;
   };
 
@@ -33,7 +33,7 @@ class MutingHost : public air::Host {
   // until it returns.
   class Subject {
    public:
-    Subject(MutingHost& host, std::string subject) : host_(host), was_(std::move(host.subject_)) {
+    Subject(WindowHost& host, std::string subject) : host_(host), was_(std::move(host.subject_)) {
       host_.subject_ = std::move(subject);
     }
     ~Subject() { host_.subject_ = std::move(was_); }
@@ -41,7 +41,7 @@ class MutingHost : public air::Host {
     Subject& operator=(const Subject&) = delete;
 
    private:
-    MutingHost& host_;
+    WindowHost& host_;
     std::string was_;
   };
 
