@@ -75,6 +75,7 @@ bool DocumentHistory::Redo(Aircraft& doc) {
 
 void DocumentHistory::MarkSaved(const Aircraft& doc) {
   saved_ = doc;
+  baseline_ = doc;
 }
 
 bool DocumentHistory::Modified(const Aircraft& doc) const {

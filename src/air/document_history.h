@@ -50,7 +50,8 @@ class DocumentHistory {
   bool Undo(Aircraft& doc);
   bool Redo(Aircraft& doc);
 
-  // The document as it is now is what its file holds (after a save).
+  // The document as it is now is what its file holds (after a save). What changed since the last
+  // step (what the save itself set: the file's length, its name) becomes no step of its own.
   void MarkSaved(const Aircraft& doc);
   // Whether `doc` differs from what its file holds.
   bool Modified(const Aircraft& doc) const;

@@ -115,7 +115,15 @@ OpenResult AirSession::Refuse(const std::string& text) {
 }
 
 OpenResult AirSession::OpenAirFile() {
-  const bool ok = ChooseAndOpenFile(state.UseCommandLine ? state.CommandLine : std::string());
+  return OpenChosenFile(state.UseCommandLine ? state.CommandLine : std::string());
+}
+
+OpenResult AirSession::OpenAirFileAt(const std::string& path) {
+  return OpenChosenFile(path);
+}
+
+OpenResult AirSession::OpenChosenFile(const std::string& path) {
+  const bool ok = ChooseAndOpenFile(path);
   state.UseCommandLine = false;
   state.EditingEnabled = false;
   if (!ok) {
@@ -267,16 +275,16 @@ bool AirSession::ChooseAndWriteAirFile() {
   return true;
 }
 
-void AirSession::SaveAirFile() {
+bool AirSession::SaveAirFile() {
   if (!state.FileLoaded) {
     state.MessageText = "No .AIR file is open.  Changes not saved !";
     ShowWarning(host_, state.MessageText);
-    return;
+    return false;
   }
   if (!ChooseAndWriteAirFile()) {
     state.MessageText = "Changes not saved !";
     ShowWarning(host_, state.MessageText);
-    return;
+    return false;
   }
   state.AirFilePath = state.SavePath;
   state.AirFileTitle = state.SaveTitle;
@@ -284,6 +292,7 @@ void AirSession::SaveAirFile() {
   state.MessageText = "Modified .AIR file saved as " + state.AirFileTitle + " !!";
   ShowStatus(host_, state.MessageText);
   if (frontend_ != nullptr) frontend_->ShowSavedFile();
+  return true;
 }
 
 }  // namespace air

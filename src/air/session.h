@@ -69,14 +69,17 @@ class AirSession {
   // The file is read into a fresh document; only an accepted file replaces the open one, which a
   // refused file leaves as it was, with its name and its unsaved edits.
   OpenResult OpenAirFile();
+  // The same flow for the file at `path`, without a dialog (a recent file, a file dropped on the window).
+  OpenResult OpenAirFileAt(const std::string& path);
   // The same flow for a file that is already in memory, as if `file` had been chosen and read.
   OpenResult OpenAirImage(std::vector<uint8_t> bytes, const ChosenFile& file);
   bool ChooseAndOpenFile(const std::string& path);
   int DetectVersion() const;
   int ReadContainerHeader();
 
-  // The save flow: dialog, overwrite question, writing, caption and messages.
-  void SaveAirFile();
+  // The save flow: dialog, overwrite question, writing, caption and messages. True when the file was
+  // written.
+  bool SaveAirFile();
   bool ChooseAndWriteAirFile();
 
   // The document in the layout of the open version, as the Save button writes it. False, and in
@@ -102,6 +105,8 @@ class AirSession {
   // WriteAirFile, giving the length of the file written.
   bool WriteToPath(const std::string& path, const std::string& saveTitle, std::string& reason,
                    Overwrite overwrite, uint64_t& written);
+  // The open flow from the choice of the file on: `path`, or the dialog's choice when it is empty.
+  OpenResult OpenChosenFile(const std::string& path);
   bool MakeImage(const std::string& saveTitle, FileImage& image, std::string& problem);
   void TakeFile(const ChosenFile& file);
   OpenResult ReadTakenFile();

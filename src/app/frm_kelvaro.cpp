@@ -31,7 +31,7 @@ frmKelvaro::PageCommands::PageCommands(int page)
 }
 
 frmKelvaro::frmKelvaro(air::Host& host)
-    : session_(host), tabs_(editor::EditorContext{session_.doc, session_.state, host}) {
+    : host_(host), session_(host_), tabs_(editor::EditorContext{session_.doc, session_.state, host_}) {
   session_.SetFrontend(this);
   for (const auto& [name, control] : tabs_.registry().all()) registry_.add(*control);
   BuildTitleScreen();
@@ -40,7 +40,8 @@ frmKelvaro::frmKelvaro(air::Host& host)
   BuildCalc();
   BuildRecalc();
   // Last, so that each trigger runs after the control's own action on the same event.
-  unwiredHelp_ = WireHelpTriggers(registry_, session_.doc, session_.state, host);
+  unwiredHelp_ = WireHelpTriggers(registry_, session_.doc, session_.state, host_);
+  NameFieldsInMessages();
   freshPages_ = editor::ControlSnapshot(PageControls());
 }
 
@@ -60,6 +61,47 @@ std::vector<Control*> frmKelvaro::PageControls() {
   return all;
 }
 
+void frmKelvaro::NameFieldsInMessages() {
+  for (const auto& [name, control] : registry_.all()) {
+    if (control->kind() != ControlKind::kTextBox) continue;
+    auto& box = static_cast<editor::TextBox&>(*control);
+    if (!box.onChange) continue;
+    box.onChange = [this, &box, rule = std::move(box.onChange)] {
+      const WindowHost::Subject subject(host_, SubjectOf(box));
+      rule();
+    };
+  }
+}
+
+namespace {
+
+// A caption as a name: without its access key's "&" and its closing colon.
+std::string PlainCaption(std::string caption) {
+  std::erase(caption, '&');
+  while (!caption.empty() && (caption.back() == ':' || caption.back() == ' ')) caption.pop_back();
+  return caption;
+}
+
+}  // namespace
+
+std::string frmKelvaro::SubjectOf(const editor::TextBox& box) {
+  // A row's caption label sits in the column before its box.
+  std::string field = box.name();
+  if (const Control* in = box.parent(); in != nullptr)
+    for (const Control* c : in->children())
+      if (c->kind() == ControlKind::kLabel && c->cell().row == box.cell().row &&
+          c->cell().column == box.cell().column - 1 && !PlainCaption(c->caption()).empty()) {
+        field = PlainCaption(c->caption());
+        break;
+      }
+  const Control& form = editor::FormOf(box);
+  if (&form == &calc_.form()) return field + ", in the Secondary Aerodynamics (1100) window";
+  if (&form == &recalc_.form()) return field + ", in the recalculation options window";
+  for (const Control* up = &box; up != nullptr; up = up->parent())
+    if (up->parent() == &SSTab1) return field + ", on the " + PlainCaption(up->caption()) + " page";
+  return field;
+}
+
 void frmKelvaro::BuildGroups() {
   groups_.Build(
       PanelGroup::kLocations, cmdShowLocn, cmdHideLocn, tabs_.general().locationPanels(), "lblShowLocn",
@@ -76,8 +118,8 @@ void frmKelvaro::BuildGroups() {
       "opposite");
   groups_.Build(PanelGroup::kScalars, cmdShowScal, cmdHideScal, tabs_.misc().scalarPanels(), "lblShowScal",
                 "Click here to edit Template Scalars");
-  cmdShowLocn.setCaption("Show Locations");
-  cmdHideLocn.setCaption("Hide Locations");
+  cmdShowLocn.setCaption("Sho&w Locations");
+  cmdHideLocn.setCaption("H&ide Locations");
 }
 
 void frmKelvaro::BuildCalc() {
@@ -86,8 +128,9 @@ void frmKelvaro::BuildCalc() {
   calc_.cmdBack.onClick = [this] { CloseCalc(); };
   calc_.form().onCloseRequest = [this] { CloseCalc(); };
   calc_.cmdExitC.onClick = [this] {
+    if (!SaveChangesBefore("exiting")) return;
     CloseCalc();
-    ExitProgram();
+    LeaveProgram();
   };
   calc_.cmdHelpC.onClick = [this] {
     if (onCalcHelp) onCalcHelp();
@@ -180,7 +223,7 @@ void frmKelvaro::BuildCommands() {
   cmdPrint.onClick = [this] { PrintReport(); };
   for (auto& b : cmdRecalcP) b.setCaption("Re&calc");
   cmdSecondary.setCaption("Secondary Aerodynamics (&1100)");
-  cmdTables.setCaption("Tables");
+  cmdTables.setCaption("&Tables");
   cmdTables.onClick = [this] {
     if (onShowTables) onShowTables();
   };
@@ -261,13 +304,38 @@ void frmKelvaro::Agree() {
   if (state().FileLoaded)
     SSTab1.setVisible(true);
   else
-    ExitProgram();
+    LeaveProgram();
 }
 
 void frmKelvaro::OpenAirFile() {
-  lastOpen_ = session_.OpenAirFile();
-  // After a cancelled or refused open the pages still show a file but store nothing: their inputs
-  // take nothing until an open succeeds.
+  if (!SaveChangesBefore("opening another file")) {
+    lastOpen_ = {air::OpenOutcome::kCancelled, ""};
+    return;
+  }
+  RunOpen([this] { return session_.OpenAirFile(); });
+}
+
+air::OpenOutcome frmKelvaro::OpenAirFileAt(const std::string& path) {
+  if (!SaveChangesBefore("opening another file")) {
+    lastOpen_ = {air::OpenOutcome::kCancelled, ""};
+    return lastOpen_.outcome;
+  }
+  RunOpen([&] { return session_.OpenAirFileAt(path); });
+  if (lastOpen_.outcome == air::OpenOutcome::kOpened && !SSTab1.visible()) {
+    cmdAgree.setVisible(false);
+    SSTab1.setVisible(true);
+  }
+  return lastOpen_.outcome;
+}
+
+void frmKelvaro::RunOpen(const std::function<air::OpenResult()>& open) {
+  lastOpen_ = open();
+  if (lastOpen_.outcome == air::OpenOutcome::kOpened) history_.Reset(doc());
+  ApplyEditingLock();
+  NoteModified();
+}
+
+void frmKelvaro::ApplyEditingLock() {
   const bool locked = !state().EditingEnabled;
   for (const editor::ControlRegistry* controls : {&tabs_.registry(), &calc_.controls()})
     for (const auto& [name, control] : controls->all()) {
@@ -284,8 +352,84 @@ void frmKelvaro::OpenAirFile() {
     }
 }
 
-void frmKelvaro::SaveAirFile() {
-  session_.SaveAirFile();
+bool frmKelvaro::SaveAirFile() {
+  // What the user changed before the save is a step of its own; what the save sets (the file's
+  // length, an FS5 file's name) is none.
+  history_.Checkpoint(doc());
+  const bool saved = session_.SaveAirFile();
+  if (saved) history_.MarkSaved(doc());
+  NoteModified();
+  return saved;
+}
+
+bool frmKelvaro::SaveChangesBefore(const std::string& leaving) {
+  if (!state().FileLoaded || !history_.Modified(doc())) return true;
+  switch (host_.AskSaveChanges("Save changes to " + state().AirFileTitle + " before " + leaving + "?")) {
+    case air::SaveChanges::kSave:
+      return SaveAirFile();
+    case air::SaveChanges::kDiscard:
+      return true;
+    case air::SaveChanges::kCancel:
+      break;
+  }
+  return false;
+}
+
+bool frmKelvaro::canUndo() const {
+  return history_.canUndo();
+}
+
+bool frmKelvaro::canRedo() const {
+  return history_.canRedo();
+}
+
+bool frmKelvaro::Undo() {
+  return Step(&air::DocumentHistory::Undo);
+}
+
+bool frmKelvaro::Redo() {
+  return Step(&air::DocumentHistory::Redo);
+}
+
+bool frmKelvaro::Step(bool (air::DocumentHistory::*step)(air::Aircraft&)) {
+  // The options window's choices are no part of the document, and while it is open nothing else
+  // takes input.
+  if (modals_.isOpen(recalc_.form())) return false;
+  const bool stepped = (history_.*step)(doc());
+  if (stepped) Refill();
+  NoteModified();
+  return stepped;
+}
+
+void frmKelvaro::Refill() {
+  const WindowHost::Mute mute(host_);
+  const bool calcOpen = modals_.isOpen(calc_.form());
+  const bool calcLoaded = calc_.loaded();
+  // As in the open flow, the fills' texts reach the rules with editing off: they store nothing.
+  // What a fill derives into the document (the panel index) stays as the step left it, so that the
+  // document is exactly the one the step gives back.
+  air::Aircraft stepped = doc();
+  const bool editing = state().EditingEnabled;
+  state().EditingEnabled = false;
+  ResetPages();
+  for (int tab = 0; tab < editor::Tabs::kPageCount; ++tab) FillTab(tab, doc().Version);
+  if (calcLoaded) calc_.Load();
+  state().EditingEnabled = editing;
+  doc() = std::move(stepped);
+  ApplyEditingLock();
+  if (calcOpen) calc_.form().setVisible(true);
+}
+
+void frmKelvaro::UserEventDone() {
+  history_.Checkpoint(doc());
+  NoteModified();
+}
+
+void frmKelvaro::NoteModified() {
+  const bool modified = history_.Modified(doc());
+  if (modified == modified_) return;
+  modified_ = modified;
+  if (onModifiedChanged) onModifiedChanged();
 }
 
 void frmKelvaro::HideGroup(PanelGroup id) {
@@ -298,6 +442,11 @@ void frmKelvaro::ShowGroup(PanelGroup id) {
 
 void frmKelvaro::ExitProgram() {
   if (exitRequested_) return;  // closing the window runs it again
+  if (!SaveChangesBefore("exiting")) return;
+  LeaveProgram();
+}
+
+void frmKelvaro::LeaveProgram() {
   exitRequested_ = true;
   if (onExit) onExit();
 }
@@ -403,6 +552,7 @@ ChangeOutcome frmKelvaro::ChangeControl(const std::string& name, const std::stri
       c->dblClick();
       break;
   }
+  UserEventDone();
   return problem.empty() ? ChangeOutcome::kDone : ChangeOutcome::kBadValue;
 }
 

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "air/document_history.h"
 #include "air/session.h"
 #include "app/help_triggers.h"
 #include "app/panel_groups.h"
+#include "app/window_host.h"
 #include "editor/controls.h"
 #include "editor/modal_forms.h"
 #include "editor/tabs.h"
@@ -64,8 +66,14 @@ class frmKelvaro : public air::FlowFrontend {
   // agree).
   const std::vector<std::string>& unwiredHelp() const { return unwiredHelp_; }
 
+  // The Open buttons: after the unsaved-changes question, the open flow with its dialog.
   void OpenAirFile();
-  void SaveAirFile();
+  // The open flow for the file at `path` (a recent file, a file dropped on the window), after the
+  // unsaved-changes question. On the title screen an accepted file shows the pages, and anything
+  // else leaves the title screen as it was.
+  air::OpenOutcome OpenAirFileAt(const std::string& path);
+  // The Save buttons; true when the file was written.
+  bool SaveAirFile();
   // The Print button: the parameter report of the open aircraft, to a text file the user names.
   void PrintReport() { print_.Print(); }
   // The report exactly as Print writes it, in `bytes`; false, and in `problem` why, when it cannot
@@ -77,9 +85,27 @@ class frmKelvaro : public air::FlowFrontend {
   const report::ReportState& reportState() const { return print_.state; }
   void ShowGroup(PanelGroup group);
   void HideGroup(PanelGroup group);
-  // Leaves the program without a question; unsaved changes are lost.
+  // Leaves the program, after the unsaved-changes question: a cancelled question or a save that
+  // did not write the file keeps it running.
   void ExitProgram();
   bool exitRequested() const { return exitRequested_; }
+
+  // The undo history of the open document. Each user event (a change by name, or whatever the
+  // window front end delivers before it calls UserEventDone) is one step, with everything its rules
+  // changed; opening a file clears the history.
+  bool Undo();
+  bool Redo();
+  bool canUndo() const;
+  bool canRedo() const;
+  // The window front end calls this after each user event it delivered (an edit, a click).
+  void UserEventDone();
+  // Whether the document differs from the file it was opened from or last saved as.
+  bool documentModified() const { return modified_; }
+  // After the document became modified or unmodified.
+  std::function<void()> onModifiedChanged;
+  // The question "Save changes to NAME before `leaving`?" when the document differs from its file, and
+  // the save when the user asks for it: true when the program may go on to leave the document.
+  bool SaveChangesBefore(const std::string& leaving);
 
   // A user's change of the control `name`, through the control's own entry point: a text box gets
   // `value` as its whole new text, a check box the state 0, 1 or 2, a list the row number from 0; an
@@ -155,9 +181,25 @@ class frmKelvaro : public air::FlowFrontend {
   void ShowRecalc();
   void CloseRecalc();
   editor::Control* Find(const std::string& name) const;
+  // The open flow, with the editing lock and the history that follow it.
+  void RunOpen(const std::function<air::OpenResult()>& open);
+  // After a cancelled or refused open the pages still show a file but store nothing: their inputs
+  // take nothing until an open succeeds.
+  void ApplyEditingLock();
+  void LeaveProgram();
+  bool Step(bool (air::DocumentHistory::*step)(air::Aircraft&));
+  // Every page (and the record 1100 window, where open) filled again from the document, raising none
+  // of the fills' boxes; the groups and the page in front stay.
+  void Refill();
+  void NoteModified();
+  // Every field's rule names its field in the boxes it raises.
+  void NameFieldsInMessages();
+  // "Fuel Density, on the General page": the caption before `box` and the page or window it is on.
+  std::string SubjectOf(const editor::TextBox& box);
   // Every control of the pages and the secondary windows: all but the title screen and the tab control.
   std::vector<editor::Control*> PageControls();
 
+  WindowHost host_;
   air::AirSession session_;
   editor::Tabs tabs_;
   recalc::frmCalc calc_{tabs_.context()};
@@ -170,6 +212,8 @@ class frmKelvaro : public air::FlowFrontend {
   std::vector<std::string> unwiredHelp_;
   report::PrintCommand print_{session_, registry_, [this] { LoadCalcHidden(); }};
   editor::ControlSnapshot freshPages_;  // as the window is built, before any fill
+  air::DocumentHistory history_;
+  bool modified_ = false;
 };
 
 }  // namespace app

@@ -35,6 +35,8 @@ class HeadlessHost : public air::Host {
   int MessageBox(const std::string& text, int style, const std::string& title) override;
   std::optional<air::ChosenFile> ChooseOpenFile(const air::FileDialog&) override { return std::nullopt; }
   std::optional<air::ChosenFile> ChooseSaveFile(const air::FileDialog&) override { return std::nullopt; }
+  // The command line changes and saves only what it is told: it never asks, and leaves what it did not save.
+  air::SaveChanges AskSaveChanges(const std::string&) override { return air::SaveChanges::kDiscard; }
   std::string LongDate() override { return locale_.longDate(); }
   std::string LongTime() override { return locale_.longTime(); }
   char DecimalSeparator() override { return locale_.decimal; }

@@ -39,8 +39,9 @@ void PanelGroups::Build(PanelGroup id, editor::Button& show, editor::Button& hid
   g.show = &show;
   g.hide = &hide;
   g.panels = std::move(panels);
-  show.setCaption("Show");
-  hide.setCaption("Hide");
+  // Access keys that no page uses otherwise.
+  show.setCaption("Sho&w");
+  hide.setCaption("H&ide");
   show.onClick = [this, id] { Show(id); };
   hide.onClick = [this, id] { Hide(id); };
 

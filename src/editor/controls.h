@@ -214,6 +214,9 @@ class Page : public Control {
   // A form's own answer to the close control of its window (its Back or EXIT command); a form
   // without one stays open.
   std::function<void()> onCloseRequest;
+  // The button of a form that Enter presses wherever the keys are in its window (none: only the
+  // button that has them).
+  Control* defaultButton = nullptr;
 };
 
 class Frame : public Control {

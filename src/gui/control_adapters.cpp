@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 // Std
@@ -362,6 +363,18 @@ void TipWhenCut(QLineEdit& line) {
   line.setProperty(kWholeTextTip, tip);
 }
 
+// A box whose text its rule did not store says so until the text is stored or the box is filled
+// again: a red frame, and why as its tip.
+void ShowRefusal(const editor::TextBox& box, QLineEdit& line) {
+  static const char* const kRefused = "kelvaroRefused";
+  const bool refused = !box.refusal().empty();
+  if (!refused && !line.property(kRefused).toBool()) return;
+  line.setProperty(kRefused, refused);
+  line.setStyleSheet(refused ? QStringLiteral("QLineEdit { border: 2px solid rgb(192, 0, 0); }") : QString());
+  line.setToolTip(FromAnsi(refused ? box.refusal() : box.toolTip()));
+  if (!refused && TakesSpareWidth(box)) TipWhenCut(line);
+}
+
 // A one-line box is a line edit, a multi-line box a plain text edit.
 class TextBoxAdapter : public ControlAdapter {
  public:
@@ -373,19 +386,38 @@ class TextBoxAdapter : public ControlAdapter {
     return edit;
   }
 
+  // What the user types stays in the box until editing of it finishes (Enter, or the keys going
+  // elsewhere: the renderer hands it on then, and before any other action of the user), and reaches
+  // the rule once, as a whole text.
   void Bind(RenderContext& r, Control& c, QWidget& w) const override {
+    if (auto* line = qobject_cast<QLineEdit*>(&w)) {
+      QObject::connect(line, &QLineEdit::editingFinished, r.Lifetime(), [this, &r, &c, line] {
+        if (line->isModified()) EnterUnlessOutOfMemory(r, c, [&] { Commit(r, c, *line); });
+      });
+    }
+  }
+
+  void Commit(RenderContext&, Control& c, QWidget& w) const override {
     auto& box = static_cast<editor::TextBox&>(c);
     if (auto* line = qobject_cast<QLineEdit*>(&w)) {
-      OnUser(r, box, line, &QLineEdit::textEdited, [&box](const QString& t) { box.setText(ToAnsi(t)); });
+      if (!line->isModified()) return;
+      box.setText(ToAnsi(line->text()));
+      // The box's own undo takes back only what was typed since: what went on is the document's.
+      if (line->isModified()) {
+        const int at = line->cursorPosition();
+        line->setText(line->text());
+        line->setCursorPosition(at);
+      }
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&w)) {
-      OnUser(r, box, plain, &QPlainTextEdit::textChanged, [&box, plain] {
-        const std::string t = ToDocumentLines(plain->toPlainText());
-        // Typing is limited to the box's length; a longer text set by a rule stays.
-        if (box.maxLength > 0 && t.size() > static_cast<std::size_t>(box.maxLength) &&
-            t.size() > box.text().size())
-          return;
-        box.setText(t);
-      });
+      if (!plain->document()->isModified()) return;
+      plain->document()->setModified(false);
+      plain->document()->clearUndoRedoStacks();
+      const std::string t = ToDocumentLines(plain->toPlainText());
+      // Typing is limited to the box's length; a longer text set by a rule stays.
+      if (box.maxLength > 0 && t.size() > static_cast<std::size_t>(box.maxLength) &&
+          t.size() > box.text().size())
+        return;
+      box.setText(t);
     }
   }
 
@@ -424,6 +456,7 @@ class TextBoxAdapter : public ControlAdapter {
       line->setReadOnly(readOnly);
       line->setAlignment(Alignment(box.alignment));
       if (spans) TipWhenCut(*line);
+      ShowRefusal(box, *line);
     } else if (auto* plain = qobject_cast<QPlainTextEdit*>(&w)) {
       bool whole = true;
       const QString text = ShownLines(box.text(), whole);

@@ -49,6 +49,9 @@ class ControlAdapter {
   // changes of size that a kind follows; true when the control takes the event from the widget.
   // Double-clicks are events of their own on every control.
   virtual bool Event(editor::Control& c, QWidget& w, QEvent& e) const;
+  // Hands what the user typed into `w` and has not handed on yet to the model's entry point; nothing
+  // for a kind whose edits reach the model at once.
+  virtual void Commit(RenderContext& /*r*/, editor::Control& /*c*/, QWidget& /*w*/) const {}
 
  protected:
   // Visible and enabled.

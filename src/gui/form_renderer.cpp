@@ -2,6 +2,7 @@
 
 // Qt
 #include <QAbstractScrollArea>
+#include <QApplication>
 #include <QEvent>
 #include <QGridLayout>
 
@@ -19,6 +20,7 @@ using editor::Control;
 // and lists are their value changes and come by signal.
 class FormRenderer::Events : public QObject {
  public:
+  explicit Events(FormRenderer& renderer) : renderer_(renderer) {}
   std::unordered_map<QObject*, Control*> controls;
 
  protected:
@@ -27,11 +29,34 @@ class FormRenderer::Events : public QObject {
     auto* widget = qobject_cast<QWidget*>(watched);
     if (it == controls.end() || widget == nullptr) return false;
     Control& c = *it->second;
-    return AdapterFor(c.kind()).Event(c, *widget, *event);
+    const ControlAdapter& adapter = AdapterFor(c.kind());
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick: {
+        // A label takes no keys when it is clicked: what was typed elsewhere goes on first. A click
+        // into the box being typed in goes on editing it.
+        QWidget* focused = QApplication::focusWidget();
+        const bool inFocused = focused != nullptr && (widget == focused || focused->isAncestorOf(widget));
+        bool taken = false;
+        renderer_.AsUser([&] { taken = adapter.Event(c, *widget, *event); }, !inFocused);
+        return taken;
+      }
+      case QEvent::FocusOut:
+        // The keys leave a box: its typing goes to its rule.
+        if (QWidget* own = renderer_.WidgetOf(c); own != nullptr && renderer_.syncing_ == 0)
+          renderer_.AsUser([&] { adapter.Commit(renderer_, c, *own); });
+        return adapter.Event(c, *widget, *event);
+      default:
+        return adapter.Event(c, *widget, *event);
+    }
   }
+
+ private:
+  FormRenderer& renderer_;
 };
 
-FormRenderer::FormRenderer() : events_(new Events) {}
+FormRenderer::FormRenderer() : events_(new Events(*this)) {}
 
 FormRenderer::~FormRenderer() {
   for (const auto& [control, widget] : widgets_) control->removeObserver(this);
@@ -178,8 +203,34 @@ void FormRenderer::ShareHeight(const Control& container, QGridLayout& grid) {
 
 void FormRenderer::Enter(Control& control, const std::function<void()>& action) {
   if (syncing_ > 0) return;
-  action();
+  AsUser(action);
   Sync(control);
+}
+
+void FormRenderer::AsUser(const std::function<void()>& action, bool commitTyping) {
+  if (acting_ == 0 && commitTyping) {
+    // What was typed is an action of its own, before this one.
+    ++acting_;
+    CommitTyping();
+    --acting_;
+    if (onUserAction) onUserAction();
+  }
+  ++acting_;
+  action();
+  --acting_;
+  if (acting_ == 0 && onUserAction) onUserAction();
+}
+
+void FormRenderer::CommitTyping() {
+  QWidget* focused = QApplication::focusWidget();
+  if (focused == nullptr || syncing_ > 0) return;
+  for (const auto& [control, widget] : widgets_)
+    if (widget.data() == focused) {
+      ++acting_;
+      AdapterFor(control->kind()).Commit(*this, *control, *focused);
+      --acting_;
+      return;
+    }
 }
 
 void FormRenderer::ControlChanged(Control& control) {

@@ -42,6 +42,12 @@ class FormRenderer : private editor::ControlObserver, private RenderContext {
   // A tab control's pages are laid out when first in front; this lays out those that are not yet.
   void LayOutEveryPage(editor::Control& tabControl);
 
+  // After each action of the user on a rendered control (an edit, a click, a double-click), with
+  // everything its rules did; the typing handed on before an action is one of its own.
+  std::function<void()> onUserAction;
+  // Hands the typing in the box that has the keys, where it is one of this renderer's, to its rule.
+  void CommitTyping();
+
  private:
   class Events;
 
@@ -49,6 +55,9 @@ class FormRenderer : private editor::ControlObserver, private RenderContext {
   void LayOut(editor::Control& container, QWidget* area) override;
   void Sync(editor::Control& control) override;
   void Enter(editor::Control& control, const std::function<void()>& action) override;
+  // A user's action: the typing of the focused box first (unless `commitTyping` is false), then
+  // `action`.
+  void AsUser(const std::function<void()>& action, bool commitTyping = true);
   QObject* Lifetime() override;
 
   // Gives the spare height of `container`, laid out in `grid`, to the rows that show more for it.
@@ -61,6 +70,7 @@ class FormRenderer : private editor::ControlObserver, private RenderContext {
   std::unordered_map<const editor::Control*, std::vector<int>> stretchedRows_;
   Events* events_;
   int syncing_ = 0;
+  int acting_ = 0;  // user actions under way, nested ones included
 };
 
 }  // namespace gui

@@ -96,6 +96,7 @@ extern "C" __attribute__((visibility("default"))) int KelvaroWindowMain(int argc
   gui::QtFormHost formHost;
   formHost.SetWindow(&window);
   form.modals().SetHost(&formHost);
+  formHost.onUserAction = [&window] { window.UserActionDone(); };
   gui::WireTablesView(form, &window);
   form.onExit = [] {
     QApplication::closeAllWindows();

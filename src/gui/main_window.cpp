@@ -1,13 +1,20 @@
 #include "gui/main_window.h"
 
 // Qt
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
+#include <QDropEvent>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -20,6 +27,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 
 // Std
@@ -74,10 +82,24 @@ class ExposeWatch : public QObject {
   QEventLoop& wait_;
 };
 
+// The .air files among what is being dragged, as full paths.
+QStringList DroppedAirFiles(const QMimeData* mime) {
+  QStringList files;
+  if (mime == nullptr || !mime->hasUrls()) return files;
+  for (const QUrl& url : mime->urls())
+    if (url.isLocalFile() && url.toLocalFile().endsWith(".air", Qt::CaseInsensitive))
+      files << url.toLocalFile();
+  return files;
+}
+
 }  // namespace
 
-MainWindow::MainWindow(app::frmKelvaro& form) : form_(form) {
+MainWindow::MainWindow(app::frmKelvaro& form, RecentFiles recent) : form_(form), recent_(std::move(recent)) {
   setWindowIcon(QIcon(QPixmap::fromImage(WindowIconPicture())));
+  renderer_.onUserAction = [this] { UserActionDone(); };
+  form_.onModifiedChanged = [this] { ShowModified(); };
+  setAcceptDrops(true);
+  QApplication::instance()->installEventFilter(this);
   auto* stack = new QStackedLayout(this);
   stack->setStackingMode(QStackedLayout::StackAll);
 
@@ -114,11 +136,16 @@ MainWindow::MainWindow(app::frmKelvaro& form) : form_(form) {
   form_.form().addObserver(this);
   ControlChanged(form_.form());
   FocusAfterOpens();
+  OfferRecentFiles();
 
   tabs_ = qobject_cast<QTabWidget*>(tabs);
   // Sized for the title screen and the page in front, the only page laid out yet.
   resize(FittingSize());
-  if (tabs_ != nullptr) connect(tabs_, &QTabWidget::currentChanged, this, [this] { GrowToFitPages(); });
+  if (tabs_ != nullptr)
+    connect(tabs_, &QTabWidget::currentChanged, this, [this] {
+      GrowToFitPages();
+      OfferRecentFiles();
+    });
 }
 
 QSize MainWindow::FittingSize() const {
@@ -181,7 +208,9 @@ void MainWindow::FocusAfterOpens() {
     openRules_.emplace_back(open, open->onClick);
     open->onClick = [this, rule = open->onClick] {
       if (rule) rule();
-      if (form_.lastOpen().outcome == air::OpenOutcome::kOpened) FocusFirstField();
+      if (form_.lastOpen().outcome != air::OpenOutcome::kOpened) return;
+      recent_.Add(QFile::decodeName(QByteArray::fromStdString(form_.state().AirFilePath)));
+      FocusFirstField();
     };
   }
 }
@@ -205,12 +234,145 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::ControlChanged(editor::Control& control) {
-  if (&control == &form_.form()) setWindowTitle(FromMessage(form_.form().caption()));
+  if (&control != &form_.form()) return;
+  // The desktop's mark of unsaved changes stands in the placeholder.
+  setWindowTitle(FromMessage(form_.form().caption()) + "[*]");
+  ShowModified();
+}
+
+void MainWindow::ShowModified() {
+  setWindowModified(form_.documentModified());
+}
+
+void MainWindow::UserActionDone() {
+  form_.UserEventDone();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  event->accept();
+  renderer_.CommitTyping();
+  UserActionDone();
   form_.ExitProgram();
+  // A cancelled question, or a save that did not write the file, keeps the window.
+  event->setAccepted(form_.exitRequested());
+}
+
+bool MainWindow::OwnWidget(const QObject* watched) const {
+  const auto* w = qobject_cast<const QWidget*>(watched);
+  if (w == nullptr) return false;
+  // The window, and the dialogs of its forms, also those opened over another form.
+  for (const QWidget* top = w->window(); top != nullptr;
+       top = top->parentWidget() != nullptr ? top->parentWidget()->window() : nullptr) {
+    if (top == this) return true;
+    if (top->findChild<QWidget*>("formContents") == nullptr) return false;
+  }
+  return false;
+}
+
+bool MainWindow::UndoKeys(QKeyEvent& key) {
+  const bool undo = key.matches(QKeySequence::Undo);
+  const bool redo =
+      key.matches(QKeySequence::Redo) || (key.key() == Qt::Key_Y && key.modifiers() == Qt::ControlModifier);
+  if (!undo && !redo) return false;
+  // Typing not handed on yet is undone in its box first, by the box's own undo.
+  QWidget* focused = QApplication::focusWidget();
+  if (auto* line = qobject_cast<QLineEdit*>(focused);
+      line != nullptr && line->isModified() && (undo ? line->isUndoAvailable() : line->isRedoAvailable()))
+    return false;
+  if (auto* plain = qobject_cast<QPlainTextEdit*>(focused);
+      plain != nullptr && plain->document()->isModified() &&
+      (undo ? plain->document()->isUndoAvailable() : plain->document()->isRedoAvailable()))
+    return false;
+  renderer_.CommitTyping();
+  UserActionDone();
+  if (undo)
+    form_.Undo();
+  else
+    form_.Redo();
+  return true;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::KeyPress:
+      return OwnWidget(watched) && UndoKeys(static_cast<QKeyEvent&>(*event));
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto& drag = static_cast<QDragMoveEvent&>(*event);
+      if (!OwnWidget(watched) || DroppedAirFiles(drag.mimeData()).isEmpty()) return false;
+      drag.acceptProposedAction();
+      return true;
+    }
+    case QEvent::Drop: {
+      auto& drop = static_cast<QDropEvent&>(*event);
+      const QStringList files = DroppedAirFiles(drop.mimeData());
+      if (!OwnWidget(watched) || files.isEmpty()) return false;
+      drop.acceptProposedAction();
+      // After the drop has ended: the open flow shows dialogs and boxes of its own.
+      QTimer::singleShot(0, this, [this, path = files.front()] { OpenFile(path); });
+      return true;
+    }
+    default:
+      return false;
+  }
+}
+
+void MainWindow::OpenFile(const QString& path) {
+  renderer_.CommitTyping();
+  UserActionDone();
+  const air::OpenOutcome outcome = form_.OpenAirFileAt(PathBytes(path));
+  switch (outcome) {
+    case air::OpenOutcome::kOpened:
+      recent_.Add(QFileInfo(path).absoluteFilePath());
+      FocusFirstField();
+      break;
+    case air::OpenOutcome::kRefused:
+    case air::OpenOutcome::kCannotOpen:
+      recent_.Remove(path);
+      break;
+    case air::OpenOutcome::kCancelled:
+      break;
+  }
+}
+
+QMenu* MainWindow::RecentFilesMenu(QWidget* parent) {
+  auto* menu = new QMenu(parent);
+  menu->setObjectName("recentFiles");
+  menu->setAttribute(Qt::WA_DeleteOnClose);
+  const QStringList files = recent_.files();
+  if (files.isEmpty()) menu->addAction(QStringLiteral("No recent files"))->setEnabled(false);
+  for (int i = 0; i < files.size(); ++i) {
+    // The name first, with its access key, and the folder it is in.
+    const QFileInfo info(files[i]);
+    const QString text = QStringLiteral("&%1  %2   (%3)")
+                             .arg(i + 1)
+                             .arg(info.fileName().replace('&', "&&"))
+                             .arg(QDir::toNativeSeparators(info.absolutePath()).replace('&', "&&"));
+    QAction* action = menu->addAction(text);
+    connect(action, &QAction::triggered, this, [this, path = files[i]] { OpenFile(path); });
+  }
+  return menu;
+}
+
+void MainWindow::OfferRecentFiles() {
+  // A page's buttons are there once the page was first in front.
+  static const char* const kOffered = "kelvaroRecentFiles";
+  for (const QString& name :
+       {QStringLiteral("cmdAgree"), QStringLiteral("cmdOpen0"), QStringLiteral("cmdOpen1"),
+        QStringLiteral("cmdOpen2"), QStringLiteral("cmdOpen3"), QStringLiteral("cmdOpen4"),
+        QStringLiteral("cmdOpen5")})
+    if (auto* open = findChild<QPushButton*>(name); open != nullptr && !open->property(kOffered).toBool()) {
+      open->setProperty(kOffered, true);
+      OfferRecentFiles(*open);
+    }
+}
+
+void MainWindow::OfferRecentFiles(QWidget& openButton) {
+  openButton.setContextMenuPolicy(Qt::CustomContextMenu);
+  if (openButton.toolTip().isEmpty())
+    openButton.setToolTip(QStringLiteral("Right-click for the recent files"));
+  connect(&openButton, &QWidget::customContextMenuRequested, this, [this, &openButton](const QPoint& at) {
+    RecentFilesMenu(&openButton)->popup(openButton.mapToGlobal(at));
+  });
 }
 
 }  // namespace gui

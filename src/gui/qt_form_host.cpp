@@ -2,6 +2,7 @@
 
 // Qt
 #include <QCloseEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
@@ -20,8 +21,10 @@ namespace {
 // The form scrolls inside it, so that it fits a screen smaller than the form (FitFormDialog).
 class FormDialog : public QDialog {
  public:
-  FormDialog(editor::Page& form, QWidget* parent) : QDialog(parent), form_(form) {
+  FormDialog(editor::Page& form, QWidget* parent, std::function<void()> onUserAction)
+      : QDialog(parent), form_(form) {
     setObjectName(QString::fromStdString(form.name()));
+    renderer_.onUserAction = std::move(onUserAction);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     auto* scroll = new QScrollArea(this);
@@ -34,6 +37,9 @@ class FormDialog : public QDialog {
     // Inside the dialog before it is rendered, so that the form's caption reaches the dialog's title.
     auto* contents = new QWidget(scroll);
     renderer_.RenderInto(form, contents);
+    if (form.defaultButton != nullptr)
+      if (auto* button = qobject_cast<QPushButton*>(renderer_.WidgetOf(*form.defaultButton)))
+        button->setDefault(true);
     contents->setObjectName("formContents");
     scroll->setWidget(contents);
     const QScreen* shown = parent != nullptr ? parent->screen() : screen();
@@ -106,7 +112,7 @@ void QtFormHost::ShowModal(editor::Page& form) {
   QWidget* over = window_;
   for (const Shown& s : shown_)
     if (s.dialog != nullptr) over = s.dialog;
-  auto* dialog = new FormDialog(form, over);
+  auto* dialog = new FormDialog(form, over, onUserAction);
   shown_.push_back({&form, dialog});
   ShowModalOverParent(*dialog);
 }

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 #include "editor/modal_forms.h"
@@ -30,6 +31,9 @@ class QtFormHost : public editor::FormHost {
   // Hides the form's dialog and deletes it once control is back in the event loop: the close
   // usually comes from a click on the dialog's own button, whose handler is still running.
   void CloseModal(editor::Page& form) override;
+
+  // After each action of the user in a form's dialog, with everything its rules did.
+  std::function<void()> onUserAction;
 
  private:
   struct Shown {

@@ -86,6 +86,15 @@ QStringList NameFilters(const std::string& filter) {
 }
 
 int QtHost::MessageBox(const std::string& text, int style, const std::string& title) {
+  return Show(text, style, title, {});
+}
+
+int QtHost::MessageBoxAbout(const std::string& text, int style, const std::string& title,
+                            const std::string& subject) {
+  return Show(text, style, title, subject);
+}
+
+int QtHost::Show(const std::string& text, int style, const std::string& title, const std::string& subject) {
   if (style == air::kStyleOk) {
     ShowHelpBox(window_, FromMessage(title), FromMessage(text).replace("\r\n", "\n").replace('\r', '\n'));
     return air::kAnswerOk;
@@ -95,6 +104,7 @@ int QtHost::MessageBox(const std::string& text, int style, const std::string& ti
   // Breaks inside a message are carriage returns.
   box.setText(FromMessage(text).replace("\r\n", "\n").replace('\r', '\n'));
   box.setTextFormat(Qt::PlainText);
+  if (!subject.empty()) box.setInformativeText(FromMessage(subject));
   // As wide as its longest line, as far as a message box may grow on the screen: the box wraps only
   // what does not fit, not each line past a width of its own choice.
   if (auto* label = box.findChild<QLabel*>("qt_msgbox_label")) {
@@ -131,6 +141,26 @@ int QtHost::MessageBox(const std::string& text, int style, const std::string& ti
   box.setStandardButtons(QMessageBox::Ok);
   box.exec();
   return air::kAnswerOk;
+}
+
+air::SaveChanges QtHost::AskSaveChanges(const std::string& text) {
+  QMessageBox box(window_);
+  box.setObjectName("saveChangesBox");
+  box.setWindowTitle(QStringLiteral("Kelvaro98"));
+  box.setIcon(QMessageBox::Warning);
+  box.setTextFormat(Qt::PlainText);
+  box.setText(FromMessage(text));
+  box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  box.setDefaultButton(QMessageBox::Save);
+  box.setEscapeButton(QMessageBox::Cancel);
+  switch (box.exec()) {
+    case QMessageBox::Save:
+      return air::SaveChanges::kSave;
+    case QMessageBox::Discard:
+      return air::SaveChanges::kDiscard;
+    default:
+      return air::SaveChanges::kCancel;
+  }
 }
 
 std::optional<air::ChosenFile> QtHost::Choose(const air::FileDialog& dialog, bool save) {

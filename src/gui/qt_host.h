@@ -24,8 +24,12 @@ class QtHost : public air::Host {
   void StartDialogsBeside(const std::string& path);
 
   int MessageBox(const std::string& text, int style, const std::string& title) override;
+  // The field a data error is about, as the box's informative text below its message.
+  int MessageBoxAbout(const std::string& text, int style, const std::string& title,
+                      const std::string& subject) override;
   std::optional<air::ChosenFile> ChooseOpenFile(const air::FileDialog& dialog) override;
   std::optional<air::ChosenFile> ChooseSaveFile(const air::FileDialog& dialog) override;
+  air::SaveChanges AskSaveChanges(const std::string& text) override;
   std::string LongDate() override;
   std::string LongTime() override;
   char DecimalSeparator() override;
@@ -33,6 +37,7 @@ class QtHost : public air::Host {
 
  private:
   std::optional<air::ChosenFile> Choose(const air::FileDialog& dialog, bool save);
+  int Show(const std::string& text, int style, const std::string& title, const std::string& subject);
 
   QPointer<QWidget> window_;
   QString folder_;  // where the last chosen file was, so that a save proposes the folder it came from

@@ -77,8 +77,10 @@ frmRecalc::frmRecalc() {
   lblRecalcWarning.setForeColor(editor::colors::kRed);
   lblRecalcWarning.alignment = editor::Align::kCenter;
   Add(form_, lblRecalcWarning, {1, 0, 1, 2});
-  cmdRecalcNow.setCaption("Recalc Now !");
-  cmdCancelCalc.setCaption("Cancel");
+  cmdRecalcNow.setCaption("&Recalc Now !");
+  cmdCancelCalc.setCaption("&Cancel");
+  // Enter runs the recalculation from anywhere in the window.
+  form_.defaultButton = &cmdRecalcNow;
   Add(form_, cmdRecalcNow, {2, 0});
   Add(form_, cmdCancelCalc, {2, 1});
 }

@@ -146,7 +146,7 @@ TEST_F(EnginesMiscPages, TheRecord1100ButtonStandsInItsPanelUnderItsNote) {
 
 TEST_F(EnginesMiscPages, TheTablesButtonBesideItAsksTheWindowForTheTablesAndShowsNothingWithoutOne) {
   EXPECT_EQ(C("cmdTables").parent(), &C("framTab4(6)"));
-  EXPECT_EQ(C("cmdTables").caption(), "Tables");
+  EXPECT_EQ(C("cmdTables").caption(), "&Tables");
   Open("cessna.air", testing_support::TypicalFs98());
   EXPECT_EQ(form_.ChangeControl("cmdTables", "", problem_), ChangeOutcome::kDone) << problem_;
   // No window opened: the main window still takes changes.

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <map>
+#include <string>
+#include <vector>
+
 #include "air/messages.h"
 #include "support/fs5_fixture.h"
 #include "support/fs6_file.h"
@@ -564,6 +569,56 @@ TEST_F(MainWindowModel, TheRecalcButtonsOfferTheOptionsWindowByVersionAndDoNothi
   EXPECT_EQ(press("cmdRecalcS"), ChangeOutcome::kDone);
   EXPECT_EQ(form_.modals().active(), &form_.calc().form());
   EXPECT_TRUE(host_.shown.empty());
+}
+
+// The access key of a caption ("Sho&w" has W); none for a caption without one.
+char AccessKey(const std::string& caption) {
+  for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] != '&')
+      return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
+    ++i;
+  }
+  return 0;
+}
+
+// Every access key of a window leads to one control: on each page with the tabs' own keys, and in
+// the recalculation options window, whose Enter is Recalc Now.
+TEST_F(MainWindowModel, AccessKeysClashWithNoneInTheirWindow) {
+  const auto keysOf = [](Control& top, std::map<char, std::vector<std::string>>& keys) {
+    const auto walk = [&](const auto& self, Control& c) -> void {
+      if (const char key = AccessKey(c.caption())) keys[key].push_back(c.name());
+      for (Control* child : c.children()) self(self, *child);
+    };
+    walk(walk, top);
+  };
+  const auto clashes = [](const std::map<char, std::vector<std::string>>& keys) {
+    std::vector<std::string> found;
+    for (const auto& [key, names] : keys)
+      if (names.size() > 1) {
+        std::string line = std::string(1, key) + ":";
+        for (const std::string& n : names) line += " " + n;
+        found.push_back(line);
+      }
+    return found;
+  };
+  for (int page = 0; page < editor::Tabs::kPageCount; ++page) {
+    std::map<char, std::vector<std::string>> keys;
+    for (int tab = 0; tab < editor::Tabs::kPageCount; ++tab)
+      if (tab != page)
+        keys[AccessKey(form_.tabs().page(tab).caption())].push_back(form_.tabs().page(tab).name());
+    keysOf(form_.tabs().page(page), keys);
+    EXPECT_EQ(clashes(keys), std::vector<std::string>{}) << form_.tabs().page(page).name();
+  }
+  for (const char* name :
+       {"cmdShowLocn", "cmdHideLocn", "cmdShowSurfaces", "cmdHideEng", "cmdShowScal", "cmdTables"})
+    EXPECT_NE(AccessKey(c(name).caption()), 0) << name;
+  std::map<char, std::vector<std::string>> keys;
+  keysOf(form_.recalcOptions().form(), keys);
+  EXPECT_EQ(clashes(keys), std::vector<std::string>{});
+  EXPECT_EQ(form_.recalcOptions().form().defaultButton, &c("cmdRecalcNow"));
+  EXPECT_NE(AccessKey(c("cmdRecalcNow").caption()), 0);
+  EXPECT_NE(AccessKey(c("cmdCancelCalc").caption()), 0);
 }
 
 }  // namespace

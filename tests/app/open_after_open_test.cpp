@@ -20,6 +20,7 @@
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
 #include "support/wexo_file.h"
+#include "support/window_properties.h"
 
 namespace app {
 namespace {
@@ -71,55 +72,9 @@ void MakeBusy(air::Aircraft& a) {
   a.PnlCode = 48 + 17;
 }
 
-// Every control of the window (the title screen, the pages and both secondary windows), by its place
-// in the window and its name.
-std::map<std::string, ControlProperties> AllProperties(frmKelvaro& w) {
-  std::map<std::string, ControlProperties> all;
-  const std::function<void(const std::string&, Control&)> walk = [&](const std::string& at, Control& c) {
-    const std::string key = at + "/" + c.name();
-    all[key] = c.properties();
-    for (std::size_t i = 0; i < c.children().size(); ++i)
-      walk(key + "#" + std::to_string(i), *c.children()[i]);
-  };
-  walk("", w.form());
-  walk("", w.tabControl());
-  walk("", w.calc().form());
-  walk("", w.recalcOptions().form());
-  return all;
-}
-
-std::string Describe(const ControlProperties& p) {
-  std::ostringstream out;
-  out << (p.visible ? "shown" : "hidden") << (p.enabled ? "" : " disabled") << (p.locked ? " locked" : "")
-      << (p.readOnly ? " read-only" : "") << " caption \"" << p.caption << "\" text \"" << p.text
-      << "\" value " << p.value << " items " << p.items.size() << " tip \"" << p.toolTip << "\" colours "
-      << int{p.foreColor.r} << "," << int{p.foreColor.g} << "," << int{p.foreColor.b}
-      << (p.foreColor.system ? "s" : "") << "/" << int{p.backColor.r} << "," << int{p.backColor.g} << ","
-      << int{p.backColor.b} << (p.backColor.system ? "s" : "");
-  return out.str();
-}
-
-// The controls whose properties differ, each with both sides.
-std::vector<std::string> Differences(frmKelvaro& reused, frmKelvaro& fresh) {
-  const auto a = AllProperties(reused);
-  const auto b = AllProperties(fresh);
-  std::vector<std::string> found;
-  for (const auto& [key, p] : a) {
-    const auto other = b.find(key);
-    if (other == b.end())
-      found.push_back(key + ": only in the reused window");
-    else if (!(other->second == p))
-      found.push_back(key + ":\n    reused: " + Describe(p) + "\n    fresh:  " + Describe(other->second));
-  }
-  if (b.size() != a.size()) found.push_back("the windows have different controls");
-  return found;
-}
-
-std::string Json(const air::Aircraft& a) {
-  std::ostringstream out;
-  DumpJson(a, out);
-  return out.str();
-}
+using testing_support::AllProperties;
+using testing_support::Differences;
+using testing_support::Json;
 
 class OpenAfterOpen : public ::testing::Test {
  protected:

@@ -90,22 +90,52 @@ class Renderer : public ::testing::Test {
   std::unique_ptr<QWidget> root_;
 };
 
-TEST_F(Renderer, TypingStoresOneChangePerKeystrokeAndTheRulesResultShows) {
+TEST_F(Renderer, TypingReachesTheRuleOnceWhenEditingFinishesAndTheRulesResultShows) {
   auto* span = widget<QLineEdit>("txtSpan");
   QTest::keyClicks(span, "36");
+  // The keystrokes stay in the box until its editing finishes.
+  EXPECT_EQ(form_.txtSpan.text(), "");
+  EXPECT_EQ(form_.spanChanges, 0);
+  QTest::keyClick(span, Qt::Key_Return);
   EXPECT_EQ(form_.txtSpan.text(), "36");
-  // One change per keystroke, and the derived box ran its own rule once for each, not again when
-  // its widget was brought up to date.
-  EXPECT_EQ(form_.spanChanges, 2);
-  EXPECT_EQ(form_.chordChanges, 2);
+  // One change for the whole text, and the derived box ran its own rule once, not again when its
+  // widget was brought up to date.
+  EXPECT_EQ(form_.spanChanges, 1);
+  EXPECT_EQ(form_.chordChanges, 1);
   EXPECT_EQ(widget<QLineEdit>("txtChord")->text(), "36/6");
   EXPECT_EQ(span->text(), "36");
+  // Finishing again with nothing typed changes nothing.
+  QTest::keyClick(span, Qt::Key_Return);
+  EXPECT_EQ(form_.spanChanges, 1);
 
   // A change made by code reaches the widget and fires the rule once, with no echo back.
   form_.txtSpan.setText("40");
   EXPECT_EQ(span->text(), "40");
-  EXPECT_EQ(form_.spanChanges, 3);
-  EXPECT_EQ(form_.chordChanges, 3);
+  EXPECT_EQ(form_.spanChanges, 2);
+  EXPECT_EQ(form_.chordChanges, 2);
+}
+
+// A label takes no keys when it is clicked, so the typing in the box that has them goes to its rule
+// first, as a step of its own.
+TEST_F(Renderer, AClickOnALabelHandsTheTypingOnFirst) {
+  int actions = 0;
+  renderer_.onUserAction = [&] { ++actions; };
+  root_->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(root_.get()));
+  auto* span = widget<QLineEdit>("txtSpan");
+  span->setFocus();
+  QTest::keyClicks(span, "12");
+  EXPECT_EQ(form_.spanChanges, 0);
+  int spanWhenClicked = -1;
+  form_.lblNote.onClick = [&] { spanWhenClicked = form_.spanChanges; };
+  QTest::mouseClick(widget<QLabel>("lblNote"), Qt::LeftButton);
+  EXPECT_EQ(spanWhenClicked, 1);
+  EXPECT_EQ(form_.txtSpan.text(), "12");
+  EXPECT_GE(actions, 2);
+  // A click into the box being typed in goes on with the typing.
+  QTest::keyClicks(span, "3");
+  QTest::mouseClick(span, Qt::LeftButton);
+  EXPECT_EQ(form_.spanChanges, 1);
 }
 
 TEST_F(Renderer, MultiLineBoxesKeepTheDocumentsLineBreaks) {
@@ -116,8 +146,12 @@ TEST_F(Renderer, MultiLineBoxesKeepTheDocumentsLineBreaks) {
   notes->moveCursor(QTextCursor::End);
   QTest::keyClick(notes, Qt::Key_Return);
   QTest::keyClicks(notes, "X");
+  EXPECT_EQ(form_.notesChanges, 1);
+  // The keys leave the box: its whole text goes on at once.
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(notes, &out);
   EXPECT_EQ(form_.txtNotes.text(), "Cruise 140 kts\r\nStall 48 kts\r\nX");
-  EXPECT_EQ(form_.notesChanges, 3);
+  EXPECT_EQ(form_.notesChanges, 2);
 }
 
 // A text too long for the widget shows its beginning, read-only, with its length; the model keeps it
@@ -177,6 +211,7 @@ TEST_F(Renderer, TextsAreWindows1252BytesInTheModel) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, c);
     QApplication::sendEvent(span, &press);
   }
+  QTest::keyClick(span, Qt::Key_Return);
   EXPECT_EQ(form_.txtSpan.text(), "\xdc\x99");
 }
 

@@ -49,10 +49,11 @@ class Window : public ::testing::Test {
     QApplication::processEvents();
   }
   QRect InWindow(const QWidget* w) { return {w->mapTo(&window_, QPoint(0, 0)), w->size()}; }
-  // Replaces the whole text in one change, as a paste over a selection does.
+  // Replaces the whole text in one change, as a paste over a selection does, and finishes editing.
   static void Paste(QLineEdit* edit, const QString& text) {
     edit->selectAll();
     edit->insert(text);
+    emit edit->editingFinished();
   }
 
   testing_support::TempDir dir_;
@@ -69,7 +70,9 @@ TEST_F(Window, TheTitleScreenGivesWayToThePagesAndThePageChosenStaysInFront) {
   auto* tabs = widget<QTabWidget>("SSTab1");
   EXPECT_FALSE(tabs->isVisible());
   EXPECT_TRUE(window_.titleScreen()->isVisible());
-  EXPECT_EQ(window_.windowTitle(), "Kelvaro98 - The Kelvaro for FS98");
+  EXPECT_EQ(window_.windowTitle(),
+            "Kelvaro98 - The Kelvaro for FS98"
+            "[*]");
   auto* agree = widget<QPushButton>("cmdAgree");
   EXPECT_EQ(agree->text(), "Open File");
 
@@ -77,13 +80,17 @@ TEST_F(Window, TheTitleScreenGivesWayToThePagesAndThePageChosenStaysInFront) {
   QTest::mouseClick(agree, Qt::LeftButton);
   EXPECT_TRUE(tabs->isVisible());
   EXPECT_EQ(tabs->currentIndex(), 0);
-  EXPECT_EQ(window_.windowTitle(), "Kelvaro - Editing: CESSNA.AIR");
+  EXPECT_EQ(window_.windowTitle(),
+            "Kelvaro - Editing: CESSNA.AIR"
+            "[*]");
   EXPECT_EQ(tabs->tabText(3), "&Engines");
 
   tabs->setCurrentIndex(3);
   host_.openAnswers.push_back(air::ChosenFile{fs95_, "piper.air"});
   QTest::mouseClick(widget<QPushButton>("cmdOpen3"), Qt::LeftButton);
-  EXPECT_EQ(window_.windowTitle(), "Kelvaro - Editing: PIPER.AIR");
+  EXPECT_EQ(window_.windowTitle(),
+            "Kelvaro - Editing: PIPER.AIR"
+            "[*]");
   EXPECT_EQ(tabs->currentIndex(), 3);
 
   // The prompt is a link: clicking it shows the group.
@@ -99,7 +106,7 @@ TEST_F(Window, TheTitleScreenGivesWayToThePagesAndThePageChosenStaysInFront) {
   EXPECT_EQ(exits_, 1);
 }
 
-TEST_F(Window, EachKeystrokeRunsTheNameRuleAndEveryTitleCopyOnce) {
+TEST_F(Window, TypingRunsTheNameRuleAndEveryTitleCopyOnceWhenEditingFinishes) {
   int nameChanges = 0, copyChanges = 0;
   const auto count = [](editor::TextBox& box, int& counter) {
     box.onChange = [inner = box.onChange, &counter] {
@@ -118,8 +125,10 @@ TEST_F(Window, EachKeystrokeRunsTheNameRuleAndEveryTitleCopyOnce) {
   auto* edit = widget<QLineEdit>("txtCraftName");
   edit->selectAll();
   QTest::keyClicks(edit, "Cub");
-  EXPECT_EQ(nameChanges, 3);
-  EXPECT_EQ(copyChanges, 3 * 5);
+  EXPECT_EQ(nameChanges, 0);
+  QTest::keyClick(edit, Qt::Key_Return);
+  EXPECT_EQ(nameChanges, 1);
+  EXPECT_EQ(copyChanges, 5);
   EXPECT_EQ(form_.doc().CraftName, std::string("Cub\0", 4));
   // On a page not shown yet: laid out now, it shows the copy as it is now.
   window_.LayOutEveryPage();
@@ -193,7 +202,7 @@ TEST_F(Window, TheKeysStartOnOpenFileThenOnThePagesFirstFieldAndStopOnlyAtContro
   open->setFocus();
   host_.openAnswers.push_back(air::ChosenFile{fs95_, "piper.air"});
   QTest::keyClick(open, Qt::Key_Return);
-  EXPECT_EQ(window_.windowTitle().toStdString(), "Kelvaro - Editing: PIPER.AIR");
+  EXPECT_EQ(window_.windowTitle().toStdString(), "Kelvaro - Editing: PIPER.AIR[*]");
   QWidget* field = QApplication::focusWidget();
   ASSERT_NE(field, nullptr);
   EXPECT_TRUE(tabs->currentWidget()->isAncestorOf(field));

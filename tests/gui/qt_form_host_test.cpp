@@ -62,9 +62,9 @@ TEST_F(FormHost, AFormIsAModalDialogOverTheWindowThatItsBackButtonClosesAndDelet
   auto* box = dialog->findChild<QLineEdit*>("txtValue");
   ASSERT_NE(box, nullptr);
   QTest::keyClicks(box, "N12");
-  EXPECT_EQ(back_.txtValue.text(), "N12");
-  // Return in the box presses no button of the dialog.
+  // Return in the box finishes its editing, and presses no button of the dialog.
   QTest::keyClick(box, Qt::Key_Return);
+  EXPECT_EQ(back_.txtValue.text(), "N12");
   EXPECT_TRUE(modals_.isOpen(back_.form));
 
   auto* backButton = dialog->findChild<QPushButton*>("cmdBack");
@@ -120,6 +120,7 @@ TEST_F(FormHost, AClosedFormLeavesNothingBoundAndOpensAgainAfresh) {
   auto* box = dialog->findChild<QLineEdit*>("txtValue");
   EXPECT_EQ(box->text(), "N34");
   QTest::keyClicks(box, "5");
+  QTest::keyClick(box, Qt::Key_Return);
   EXPECT_EQ(back_.txtValue.text(), "N345");
 }
 

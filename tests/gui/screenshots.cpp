@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
@@ -30,6 +33,7 @@
 #include "gui/main_window.h"
 #include "gui/qt_form_host.h"
 #include "gui/qt_host.h"
+#include "gui/recent_files.h"
 #include "gui/tables_view.h"
 #include "help/catalogue.h"
 #include "support/fs5_fixture.h"
@@ -345,6 +349,96 @@ void ShootHelpBox(const QString& folder) {
   air::ShowHelpText(host, longest);
 }
 
+// Grabs the next modal box into `file`, checks it and closes it with its button `close` (or its
+// first).
+class BoxShot {
+ public:
+  BoxShot(QString file, QString close = {}) : file_(std::move(file)), close_(std::move(close)) {
+    timer_.setInterval(10);
+    QObject::connect(&timer_, &QTimer::timeout, [this] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr || box->findChild<QWidget*>("formContents") != nullptr) return;
+      timer_.stop();
+      shown_ = true;
+      box->grab().save(file_);
+      Check(box, file_);
+      QPushButton* button = box->findChild<QPushButton*>();
+      for (QPushButton* b : box->findChildren<QPushButton*>())
+        if (!close_.isEmpty() && b->text().remove('&') == close_) button = b;
+      button->click();
+    });
+    timer_.start();
+  }
+  // Whether a box came; where none did, says so.
+  bool Came(const char* what) {
+    if (!shown_) {
+      std::printf("%s: no box came\n", what);
+      ++problems;
+    }
+    return shown_;
+  }
+
+ private:
+  QString file_, close_;
+  QTimer timer_;
+  bool shown_ = false;
+};
+
+// Editing as on a desktop: the data error that names its field, the box whose text was not stored,
+// the question before unsaved changes are left, and the recent files of an Open button.
+void ShootDesktopEditing(const QString& folder, const std::string& fixtures) {
+  const std::string path = fixtures + "/fs98-c182.air";
+  WriteFile(path, testing_support::TypicalFs98().bytes());
+  gui::QtHost host;
+  app::frmKelvaro form(host);
+  const QString recentFile = folder + "/recent-files.ini";
+  QFile::remove(recentFile);
+  gui::MainWindow window(form, gui::RecentFiles(recentFile));
+  host.SetWindow(&window);
+  // The last is gone, and leaves the list.
+  for (const char* name : {"fs5.air", "wexo.air", "fs95-recalc.air", "fs98-jet.air", "gone.air"})
+    window.recentFiles().Add(QString::fromStdString(fixtures + "/" + name));
+  form.Load(path);
+  window.recentFiles().Add(QString::fromStdString(path));
+  window.show();
+  window.resize(window.PreferredSize());
+  window.tabs()->setCurrentIndex(static_cast<int>(editor::Tab::kGeneral));
+  QApplication::processEvents();
+
+  auto* density = window.findChild<QLineEdit*>("txtFuelDen");
+  if (density == nullptr) {
+    std::printf("desktop editing: no Fuel Density box\n");
+    ++problems;
+    return;
+  }
+  density->setText("99999");
+  density->setModified(true);
+  {
+    BoxShot box(folder + "/edit-data-error-named.png");
+    emit density->editingFinished();
+    box.Came("a refused Fuel Density");
+  }
+  QApplication::processEvents();
+  QWidget* panel = density->parentWidget();
+  panel->grab().save(folder + "/edit-refused-box.png");
+
+  std::string problem;
+  form.ChangeControl("txtCraftName", "Cessna Skylane", problem);
+  {
+    BoxShot box(folder + "/edit-save-changes-question.png", "Cancel");
+    form.ExitProgram();
+    box.Came("Exit after a change");
+  }
+
+  auto* open = window.findChild<QPushButton*>("cmdOpen1");
+  QMenu* menu = window.RecentFilesMenu(open);
+  menu->popup(open->mapToGlobal(QPoint(0, open->height())));
+  QApplication::processEvents();
+  menu->grab().save(folder + "/edit-recent-files.png");
+  Check(menu, folder + "/edit-recent-files.png");
+  menu->close();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -364,6 +458,7 @@ int main(int argc, char** argv) {
   ShootTablesWindow(root, fixtures);
   ShootRecalcWindow(root, fixtures);
   ShootHelpBox(root);
+  ShootDesktopEditing(root, fixtures);
   std::printf("Screenshots in %s\n", qPrintable(QDir(root).absolutePath()));
   return problems == 0 ? 0 : 1;
 }

@@ -29,14 +29,14 @@ TEST_F(OptionsWindow, OpensWithItsCaptionsAndDefaults) {
   EXPECT_EQ(w_.Frame1.parent(), &w_.form());
   EXPECT_FALSE(w_.form().visible());
   const std::pair<const char*, const char*> captions[] = {
-      {"chkMOI", "Moments of Inertia"}, {"chkDihedral", "Dihedral Stability"},
-      {"chkRoll", "Roll Stability"},    {"chkPitch", "Pitch Stability"},
-      {"chkYaw", "Yaw Stability"},      {"chkLift", "Lift Components"},
-      {"chkDrag", "Drag Components"},   {"chkWing", "Wing Lift Profile"},
-      {"chkGear", "Gear Loading"},      {"lblMomAdjust", "factor"},
-      {"lblGLoadFac", "factor"},        {"optSetClear(0)", "set all"},
-      {"optSetClear(1)", "clear all"},  {"chkDance", "Cure 'Dancing'"},
-      {"cmdRecalcNow", "Recalc Now !"}, {"cmdCancelCalc", "Cancel"}};
+      {"chkMOI", "Moments of Inertia"},  {"chkDihedral", "Dihedral Stability"},
+      {"chkRoll", "Roll Stability"},     {"chkPitch", "Pitch Stability"},
+      {"chkYaw", "Yaw Stability"},       {"chkLift", "Lift Components"},
+      {"chkDrag", "Drag Components"},    {"chkWing", "Wing Lift Profile"},
+      {"chkGear", "Gear Loading"},       {"lblMomAdjust", "factor"},
+      {"lblGLoadFac", "factor"},         {"optSetClear(0)", "set all"},
+      {"optSetClear(1)", "clear all"},   {"chkDance", "Cure 'Dancing'"},
+      {"cmdRecalcNow", "&Recalc Now !"}, {"cmdCancelCalc", "&Cancel"}};
   for (const auto& [name, caption] : captions) {
     const editor::Control* c = w_.controls().find(name);
     ASSERT_NE(c, nullptr) << name;
