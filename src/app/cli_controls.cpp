@@ -6,6 +6,7 @@
 #include "app/cli_commands.h"
 #include "editor/field_rows.h"
 #include "editor/modal_forms.h"
+#include "report/json_text.h"
 #include "report/utf8_text.h"
 
 namespace app {
@@ -134,25 +135,6 @@ std::string Number(double x) {
   return text;
 }
 
-void WriteJsonString(const std::string& text, std::ostream& out) {
-  out << '"';
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out << '\\' << ch;
-    } else if (c < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out << buf;
-    } else if (c < 0x80) {
-      out << ch;
-    } else {  // each byte as U+0080..U+00FF, as --dump writes texts
-      out << static_cast<char>(0xC0 | (c >> 6)) << static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  out << '"';
-}
-
 void WriteText(const std::vector<ControlLine>& lines, std::ostream& out) {
   out << "name\tpage\tkind\tcaption\tshown\tenabled\twhy not\tvalue\trange\n";
   for (const ControlLine& l : lines) {
@@ -170,18 +152,18 @@ void WriteJson(const std::vector<ControlLine>& lines, std::ostream& out) {
   for (std::size_t i = 0; i < lines.size(); ++i) {
     const ControlLine& l = lines[i];
     out << (i == 0 ? "\n  " : ",\n  ") << "{\"name\": ";
-    WriteJsonString(l.name, out);
+    report::WriteJsonString(l.name, out);
     for (const auto& [key, text] : {std::pair<const char*, const std::string*>{"page", &l.page},
                                     {"kind", &l.kind},
                                     {"caption", &l.caption}}) {
       out << ", \"" << key << "\": ";
-      WriteJsonString(*text, out);
+      report::WriteJsonString(*text, out);
     }
     out << ", \"shown\": " << (l.shown ? "true" : "false")
         << ", \"enabled\": " << (l.enabled ? "true" : "false") << ", \"whyNot\": ";
-    WriteJsonString(l.why, out);
+    report::WriteJsonString(l.why, out);
     out << ", \"value\": ";
-    WriteJsonString(l.value, out);
+    report::WriteJsonString(l.value, out);
     out << ", \"range\": ";
     if (l.range)
       out << "{\"lo\": " << Number(l.range->lo) << ", \"hi\": " << Number(l.range->hi) << '}';

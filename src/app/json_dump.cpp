@@ -3,6 +3,8 @@
 #include <string>
 #include <type_traits>
 
+#include "report/json_text.h"
+
 namespace app {
 namespace {
 
@@ -57,23 +59,7 @@ class JsonWriter {
   }
 
   // Each byte becomes the code point of the same number, written as UTF-8.
-  void text(const std::string& s) {
-    static const char* kHex = "0123456789abcdef";
-    out_ << '"';
-    for (char ch : s) {
-      const auto c = static_cast<unsigned char>(ch);
-      if (c == '"' || c == '\\') {
-        out_ << '\\' << ch;
-      } else if (c < 0x20 || c == 0x7f) {
-        out_ << "\\u00" << kHex[c >> 4] << kHex[c & 15];
-      } else if (c < 0x80) {
-        out_ << ch;
-      } else {
-        out_ << static_cast<char>(0xC0 | (c >> 6)) << static_cast<char>(0x80 | (c & 0x3F));
-      }
-    }
-    out_ << '"';
-  }
+  void text(const std::string& s) { report::WriteJsonString(s, out_); }
 
   std::ostream& out_;
   bool first_ = true;

@@ -6,6 +6,8 @@
 #include <optional>
 #include <utility>
 
+#include "report/json_text.h"
+
 namespace report {
 namespace {
 
@@ -26,25 +28,6 @@ void WriteEscaped(std::string_view text, std::ostream& out) {
     if (brk < text.size()) out << (text[brk] == '\r' ? "\\r" : "\\n");
     at = brk + 1;
   }
-}
-
-void WriteJsonString(std::string_view text, std::ostream& out) {
-  out << '"';
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out << '\\' << ch;
-    } else if (c < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out << buf;
-    } else if (c < 0x80) {
-      out << ch;
-    } else {  // U+0080..U+00FF in UTF-8
-      out << static_cast<char>(0xC0 | (c >> 6)) << static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  out << '"';
 }
 
 }  // namespace

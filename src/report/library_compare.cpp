@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "report/json_text.h"
 #include "report/utf8_text.h"
 
 namespace report {
@@ -20,27 +21,6 @@ std::vector<Key> Keys(const std::vector<ReportLine>& lines) {
   keys.reserve(lines.size());
   for (const ReportLine& l : lines) keys.emplace_back(l.code, seen[l.code]++);
   return keys;
-}
-
-// Characters 0x00..0xFF as JSON; `latin1`: each byte is one character (the lossless form), else the
-// bytes are taken as UTF-8 already (a file name).
-void WriteJsonString(std::string_view text, bool latin1, std::ostream& out) {
-  out << '"';
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out << '\\' << ch;
-    } else if (c < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", c);
-      out << buf;
-    } else if (c < 0x80 || !latin1) {
-      out << ch;
-    } else {
-      out << static_cast<char>(0xC0 | (c >> 6)) << static_cast<char>(0x80 | (c & 0x3F));
-    }
-  }
-  out << '"';
 }
 
 std::string CsvField(std::string_view utf8) {
@@ -148,19 +128,19 @@ void WriteComparisonJson(const std::vector<std::string>& files, const std::vecto
   out << "{\"files\": [";
   for (std::size_t i = 0; i < files.size(); ++i) {
     if (i != 0) out << ", ";
-    WriteJsonString(files[i], false, out);
+    WriteJsonString(files[i], out, false);
   }
   out << "],\n\"lines\": [";
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const ComparedLine& r = rows[i];
     out << (i == 0 ? "\n  " : ",\n  ") << "{\"code\": ";
-    WriteJsonString(r.code, true, out);
+    WriteJsonString(r.code, out);
     out << ", \"label\": ";
-    WriteJsonString(r.label, true, out);
+    WriteJsonString(r.label, out);
     out << ", \"values\": [";
     for (std::size_t v = 0; v < r.values.size(); ++v) {
       if (v != 0) out << ", ";
-      WriteJsonString(r.values[v], true, out);
+      WriteJsonString(r.values[v], out);
     }
     out << "]}";
   }
