@@ -6,6 +6,7 @@
 #include <limits>
 #include <type_traits>
 
+#include "air/aerodynamics.h"
 #include "air/codecs.h"
 #include "air/convert.h"
 #include "air/engine_layout.h"
@@ -99,13 +100,6 @@ constexpr codec::Inverse<codec::UnsignedWord> kQuantity{};
 // ---------------------------------------------------------------------------------------------------
 // Records with conversions of their own.
 
-void RecomputeWingAspect(Aircraft& a) {
-  // A chord of 0 gives no aspect ratio; 0 is held rather than an undefined quotient.
-  a.WingAspect = a.WingMChord == 0
-                     ? int16_t{0}
-                     : RoundHalfEven<int16_t>(static_cast<double>(a.WingSpan) / a.WingMChord * 100);
-}
-
 struct Rec0301 {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
@@ -195,7 +189,7 @@ struct Rec1000 {
     io.i16(102, a.Dihedral);
     io.i16(104, a.WingOther);
     io.i16(106, a.WingSpan);
-    io.afterRead([&] { RecomputeWingAspect(a); });
+    io.afterRead([&] { a.WingAspect = aero::AspectFromChord(a.WingSpan, a.WingMChord); });
     io.i16(108, a.Rec1000f);
     io.i32(110, a.Rec1000g);
     io.i16(114, a.CrashResist);
@@ -400,7 +394,7 @@ struct Rec1204 {
     io.coded(0, a.Rec1204a[0], a.WingArea, kWidened);
     io.coded(4, a.Rec1204a[1], a.WingSpan, kQuantity);
     io.coded(8, a.Rec1204a[2], a.WingMChord, kWidened);
-    io.afterRead([&] { RecomputeWingAspect(a); });
+    io.afterRead([&] { a.WingAspect = aero::AspectFromChord(a.WingSpan, a.WingMChord); });
     io.coded(12, a.Rec1204b[0], a.Dihedral, kWidened);
     io.coded(14, a.Rec1204b[1], a.WingOther, kWidened);
     io.coded(16, a.Rec1204b[2], a.Rec1000f, kWidened);

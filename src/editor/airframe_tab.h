@@ -16,15 +16,6 @@ namespace editor {
 
 namespace airframe {
 
-// FS95 holds the operating speed in knots times 85000 / 661.6729.
-struct Fs95Speed {
-  double value(int64_t stored) const { return static_cast<double>(stored) / 85 / 1000 * 661.6729; }
-  template <class S>
-  S stored(double knots) const {
-    return air::RoundHalfEven<S>(knots / 661.6729 * 85000);
-  }
-};
-
 // The design scalars of an FS5 or FS95 aircraft: the ratios, in thousandths, of its stored dihedral,
 // roll, pitch and yaw stability to the values its geometry gives with a scalar of 1.
 struct DesignScalars {
@@ -326,7 +317,7 @@ class AirframeTab : public TabPage {
                                     .range = Range{0, 2100000000}},
                                    {.versions = kFs95,
                                     .field = &air::Aircraft::OSpeed,
-                                    .codec = airframe::Fs95Speed{},
+                                    .codec = air::codec::MachTimes85000{},
                                     .range = Range{0, 2100000000}}},
                          .versions = kNotWexo,
                          .fillHidden = true,
