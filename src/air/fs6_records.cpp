@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
 #include "air/aerodynamics.h"
 #include "air/codecs.h"
@@ -751,6 +752,35 @@ std::span<const Rec1101Copy> Rec1101Copies() {
       {NumberAt<&A::Rec1152, 1>, NumberAt<&A::Rec1101_242, 1>},
   };
   return kCopies;
+}
+
+namespace {
+
+// Walks a declaration and lists its numbers in order, an array's elements one by one.
+class NumberList {
+ public:
+  void i16(int64_t, int16_t& v) { numbers.emplace_back(&v); }
+  void i32(int64_t, int32_t& v) { numbers.emplace_back(&v); }
+  template <std::size_t N>
+  void i16s(int64_t, I16s<N>& v) {
+    for (int16_t& x : v) numbers.emplace_back(&x);
+  }
+  template <std::size_t N>
+  void i32s(int64_t, I32s<N>& v) {
+    for (int32_t& x : v) numbers.emplace_back(&x);
+  }
+  std::vector<Rec1100Number> numbers;
+};
+
+}  // namespace
+
+Rec1100Number Rec1100Field(Aircraft& a, int number) {
+  NumberList list;
+  Rec1100{}(list, a);
+  const std::size_t count = list.numbers.size();
+  if (number >= 1101 && number <= 1155) return list.numbers[static_cast<std::size_t>(number - 1101)];
+  if (number >= 1173 && number <= 1176) return list.numbers[count - static_cast<std::size_t>(1177 - number)];
+  return {};
 }
 
 bool Rec1101Keeps(const Aircraft& a, const void* number) {

@@ -174,7 +174,7 @@ NumberParams AirframeTab::SurfaceScalar(int column, int16_t air::Aircraft::*fiel
           .forms = {{.versions = kWexo, .field = wexoField, .codec = air::codec::UnsignedWord{1000}}},
           .versions = kNotFs98,
           .fillHidden = true,
-          .record = kIn1000};
+          .record = In1000(field)};
 }
 
 NumberParams AirframeTab::StabilityScalar(int column, int16_t air::Aircraft::*field, Label* heading) {
@@ -198,7 +198,7 @@ NumberParams AirframeTab::Drag(int row, const char* caption, int16_t air::Aircra
           .mask = "0.0##",
           .range = {0, 15.9},
           .enabledWhen = std::move(enabledWhen),
-          .record = kIn1000Or1101};
+          .record = In1000(field)};
 }
 
 NumberParams AirframeTab::Moment(int row, const char* caption, int16_t air::Aircraft::*field,
@@ -214,7 +214,7 @@ NumberParams AirframeTab::Moment(int row, const char* caption, int16_t air::Airc
           .versions = kNotFs98,
           .fillHidden = true,
           .enabledWhen = std::move(enabledWhen),
-          .record = {&air::Aircraft::Has1100, "1100"}};
+          .record = {0x1100}};
 }
 
 bool AirframeTab::changeDocument() {

@@ -361,7 +361,7 @@ void Recalculation::RecalcWing() {
     lift[static_cast<std::size_t>(16 + i)] = L - (i - m) * p;
     lift[static_cast<std::size_t>(16 - i)] = d - (i - m) * q;
   }
-  WriteTable("TableA03", {&Aircraft::Has0402, "0402"}, a.TableA03, lift);
+  WriteTable("TableA03", {0x0402}, a.TableA03, lift);
 
   // The maximum angle of attack, one degree below the peak entry's.
   NumberField& maxAoA = tabs_.airframe().txtWingLoad;
@@ -387,7 +387,7 @@ void Recalculation::RecalcWing() {
       run = i * t2;
     }
   }
-  WriteTable("TableA35", {&Aircraft::Has0470, "0470"}, a.TableA35, pitch);
+  WriteTable("TableA35", {0x0470}, a.TableA35, pitch);
 
   std::array<int64_t, 17> ends{};
   ends[0] = run;
@@ -401,7 +401,7 @@ void Recalculation::RecalcWing() {
   }
   ends[7] = static_cast<int64_t>(Even(static_cast<double>(run - v) / 2));
   ends[9] = -ends[7];
-  WriteTable("TableA36", {&Aircraft::Has0471, "0471"}, a.TableA36, ends);
+  WriteTable("TableA36", {0x0471}, a.TableA36, ends);
 }
 
 void Recalculation::RecalcGear(int cDance) {
