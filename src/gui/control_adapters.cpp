@@ -199,8 +199,13 @@ Control* BottomStrip(const Control& page) {
   return last;
 }
 
+bool IsPageOfTabControl(const Control& c) {
+  return c.kind() == ControlKind::kPage && c.parent() != nullptr && IsTabControl(*c.parent());
+}
+
 // A page of a tab control scrolls rather than squeezing its panels when the window is small; its
-// strip of commands stays in view below the scrolling part.
+// strip of commands stays in view below the scrolling part. Its controls come when it is first in
+// front (LayOutPage): the window starts with the one page it shows.
 QWidget* ScrollingPage(RenderContext& r, Control& page) {
   auto* holder = new QWidget;
   auto* column = new QVBoxLayout(holder);
@@ -211,16 +216,30 @@ QWidget* ScrollingPage(RenderContext& r, Control& page) {
   scroll->setFrameShape(QFrame::NoFrame);
   // The area is no stop of the Tab key: it has nothing of its own to take the keys.
   scroll->setFocusPolicy(Qt::NoFocus);
-  QWidget* contents = r.Render(page, nullptr);
-  scroll->setWidget(contents);
+  scroll->setWidget(r.Render(page, nullptr));
   column->addWidget(scroll, 1);
+  return holder;
+}
+
+}  // namespace
+
+void LayOutPage(RenderContext& r, Control& tabControl, int index) {
+  auto* tabs = qobject_cast<QTabWidget*>(r.WidgetOf(tabControl));
+  if (tabs == nullptr || index < 0 || index >= static_cast<int>(tabControl.children().size())) return;
+  Control& page = *tabControl.children()[index];
+  QWidget* contents = r.WidgetOf(page);
+  if (contents == nullptr || contents->layout() != nullptr) return;
+  r.LayOut(page, contents);
   if (Control* strip = BottomStrip(page))
     if (QWidget* w = r.WidgetOf(*strip)) {
       contents->layout()->removeWidget(w);
-      column->addWidget(w);
+      tabs->widget(index)->layout()->addWidget(w);
+      // Moved into a page that may be showing already, where it is hidden until told otherwise.
+      r.Sync(*strip);
     }
-  return holder;
 }
+
+namespace {
 
 // Pages and frames: a container whose children are pages is a tab control, any other lays its
 // children out in a grid on an area of its own.
@@ -229,7 +248,7 @@ class ContainerAdapter : public ControlAdapter {
   QWidget* Create(RenderContext& r, Control& c, QWidget* parent) const override {
     if (!IsTabControl(c)) {
       QWidget* area = CreateArea(parent);
-      r.LayOut(c, area);
+      if (!IsPageOfTabControl(c)) r.LayOut(c, area);
       return area;
     }
     auto* tabs = new QTabWidget(parent);
@@ -240,8 +259,12 @@ class ContainerAdapter : public ControlAdapter {
 
   // The pages' captions and visibility live on the tab control, which is known only now.
   void Bind(RenderContext& r, Control& c, QWidget& w) const override {
-    if (qobject_cast<QTabWidget*>(&w) != nullptr)
-      for (Control* page : c.children()) r.Sync(*page);
+    auto* tabs = qobject_cast<QTabWidget*>(&w);
+    if (tabs == nullptr) return;
+    for (Control* page : c.children()) r.Sync(*page);
+    QObject::connect(tabs, &QTabWidget::currentChanged, r.Lifetime(),
+                     [&r, &c](int index) { LayOutPage(r, c, index); });
+    LayOutPage(r, c, tabs->currentIndex());
   }
 
  protected:

@@ -59,6 +59,10 @@ class ControlAdapter {
 
 const ControlAdapter& AdapterFor(editor::ControlKind kind);
 
+// Lays out page `index` of the tab control `tabControl`, unless it has been: a tab control's pages
+// are laid out when first in front, so that the window starts with the one page it shows.
+void LayOutPage(RenderContext& r, editor::Control& tabControl, int index);
+
 // A one-line box across several columns shows a value that may be long (a path, a name): it takes
 // the spare width of its row, and while its text does not fit, the whole text is its tip.
 bool TakesSpareWidth(const editor::Control& c);

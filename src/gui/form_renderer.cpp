@@ -43,6 +43,10 @@ QWidget* FormRenderer::WidgetOf(const Control& control) const {
   return it == widgets_.end() ? nullptr : it->second.data();
 }
 
+void FormRenderer::LayOutEveryPage(Control& tabControl) {
+  for (int i = 0; i < static_cast<int>(tabControl.children().size()); ++i) LayOutPage(*this, tabControl, i);
+}
+
 QObject* FormRenderer::Lifetime() {
   return events_;
 }

@@ -39,6 +39,8 @@ class FormRenderer : private editor::ControlObserver, private RenderContext {
   QGridLayout* RenderInto(editor::Control& container, QWidget* area);
 
   QWidget* WidgetOf(const editor::Control& control) const override;
+  // A tab control's pages are laid out when first in front; this lays out those that are not yet.
+  void LayOutEveryPage(editor::Control& tabControl);
 
  private:
   class Events;

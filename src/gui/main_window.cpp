@@ -6,7 +6,6 @@
 #include <QComboBox>
 #include <QEventLoop>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPainter>
@@ -117,10 +116,25 @@ MainWindow::MainWindow(app::frmKelvaro& form) : form_(form) {
   FocusAfterOpens();
 
   tabs_ = qobject_cast<QTabWidget*>(tabs);
+  // Sized for the title screen and the page in front, the only page laid out yet.
+  resize(FittingSize());
+  if (tabs_ != nullptr) connect(tabs_, &QTabWidget::currentChanged, this, [this] { GrowToFitPages(); });
+}
+
+QSize MainWindow::FittingSize() const {
   QSize size = PreferredSize();
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    size = size.boundedTo(screen->availableSize() * 0.95);
-  resize(size);
+  if (const QScreen* shownOn = screen()) size = size.boundedTo(shownOn->availableSize() * 0.95);
+  return size;
+}
+
+void MainWindow::GrowToFitPages() {
+  if (isMaximized() || isFullScreen()) return;
+  const QSize fitting = FittingSize();
+  if (fitting.width() > width() || fitting.height() > height()) resize(size().expandedTo(fitting));
+}
+
+void MainWindow::LayOutEveryPage() {
+  renderer_.LayOutEveryPage(form_.tabControl());
 }
 
 QSize MainWindow::PreferredSize() const {

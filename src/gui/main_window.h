@@ -27,8 +27,11 @@ class MainWindow : public QWidget, private editor::ControlObserver {
   FormRenderer& renderer() { return renderer_; }
   QWidget* titleScreen() const { return title_; }
   QTabWidget* tabs() const { return tabs_; }
-  // Room for the largest page without scrolling, and never less than the title picture.
+  // Room for the largest page laid out so far without scrolling, and never less than the title
+  // picture. A page is laid out when first in front; the window then grows to take it.
   QSize PreferredSize() const;
+  // Lays out the pages not yet shown, so that PreferredSize is that of every page.
+  void LayOutEveryPage();
   // Shows the window and returns once it is on screen where the window manager put it (a second at
   // most), so that a message box raised next centres on it.
   void ShowOnScreen();
@@ -42,6 +45,10 @@ class MainWindow : public QWidget, private editor::ControlObserver {
   // user may change on the page in front.
   void FocusAfterOpens();
   void FocusFirstField();
+  // The preferred size, within the screen.
+  QSize FittingSize() const;
+  // A page shown for the first time may need more room than the pages before it.
+  void GrowToFitPages();
 
   app::frmKelvaro& form_;
   FormRenderer renderer_;

@@ -1,8 +1,6 @@
 #include "gui/qt_host.h"
 
 // Qt
-#include <QDate>
-#include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -10,42 +8,21 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTime>
 #include <QVBoxLayout>
 
 // Std
 #include <algorithm>
-#include <limits>
 
 #include "air/messages.h"
+#include "gui/system_locale.h"
 #include "gui/text_codec.h"
 
 namespace gui {
 namespace {
-
-// Separators are single bytes in the document's texts; a locale whose separator is not one byte of
-// 1252 (a narrow no-break space, say) falls back to the nearest plain one.
-char SeparatorByte(const QString& s, char fallback) {
-  if (s.size() != 1) return fallback;
-  if (s.at(0) == QChar(0x202F)) return static_cast<char>(0xA0);
-  const std::string b = ToAnsi(s);
-  return b == "?" ? fallback : b[0];
-}
-
-// The clock, or the time SOURCE_DATE_EPOCH stands for it (in UTC, so that it reads the same
-// everywhere), held within the 292 million years either side of 1970 that a QDateTime can show.
-QDateTime Now() {
-  if (const std::optional<int64_t> epoch = app::ReadSourceDate().seconds) {
-    constexpr int64_t kMost = std::numeric_limits<qint64>::max() / 1000;
-    return QDateTime::fromSecsSinceEpoch(std::clamp(*epoch, -kMost, kMost), Qt::UTC);
-  }
-  return QDateTime::currentDateTime();
-}
 
 const QScreen* ScreenOf(const QWidget* window) {
   return window != nullptr ? window->screen() : QGuiApplication::primaryScreen();
@@ -95,19 +72,6 @@ void ShowHelpBox(QWidget* parent, const QString& title, const QString& text) {
 }
 
 }  // namespace
-
-app::Locale SystemLocale() {
-  app::Locale l;
-  l.decimal = SeparatorByte(QLocale::system().decimalPoint(), '.');
-  l.group = SeparatorByte(QLocale::system().groupSeparator(), ',');
-  l.longDate = [] { return ToAnsi(QLocale::system().toString(Now().date(), QLocale::LongFormat)); };
-  // As a moment, so that a time zone in the format names the moment's own.
-  l.longTime = [] {
-    const QLocale system = QLocale::system();
-    return ToAnsi(system.toString(Now(), system.timeFormat(QLocale::LongFormat)));
-  };
-  return l;
-}
 
 QStringList NameFilters(const std::string& filter) {
   const QStringList parts = FromAnsi(filter).split('|');

@@ -15,9 +15,6 @@ namespace gui {
 // parentheses, so a description that does not end with its pattern gets it appended.
 QStringList NameFilters(const std::string& filter);
 
-// The system's clock and separators, as the window and the command line both take them.
-app::Locale SystemLocale();
-
 class QtHost : public air::Host {
  public:
   // Dialogs and boxes are modal over `window` (none: application-modal, centred on the screen).

@@ -1,6 +1,5 @@
 #include "gui/table_plot.h"
 
-#include <QBuffer>
 #include <QGraphicsScene>
 #include <QPainter>
 #include <QtCharts/QChart>
@@ -8,6 +7,7 @@
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 
+#include "gui/png_file.h"
 #include "gui/text_codec.h"
 
 namespace gui {
@@ -93,11 +93,7 @@ QImage DrawTablePlot(const std::vector<report::TableChart>& charts, const std::s
 }
 
 std::vector<uint8_t> TablePlotPng(const std::vector<report::TableChart>& charts, const std::string& heading) {
-  QByteArray png;
-  QBuffer buffer(&png);
-  buffer.open(QIODevice::WriteOnly);
-  if (!DrawTablePlot(charts, heading).save(&buffer, "PNG")) return {};
-  return {png.begin(), png.end()};
+  return PngBytes(DrawTablePlot(charts, heading));
 }
 
 }  // namespace gui

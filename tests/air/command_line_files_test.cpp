@@ -147,6 +147,7 @@ TEST_F(CommandLineFiles, OfManySavesAtOnceWithoutForceOneWrites) {
 }
 
 TEST_F(CommandLineFiles, WithoutADisplayTheEditorSaysSoAndEnds) {
+  if (!KELVARO_WITH_WINDOW) GTEST_SKIP() << "a build without the window";
   const std::string line =
       "no display: the editor needs a graphical session; the command-line options work without one, see "
       "--help\n";

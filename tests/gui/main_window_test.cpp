@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -86,9 +87,9 @@ TEST_F(Window, TheTitleScreenGivesWayToThePagesAndThePageChosenStaysInFront) {
   EXPECT_EQ(tabs->currentIndex(), 3);
 
   // The prompt is a link: clicking it shows the group.
+  tabs->setCurrentIndex(1);
   auto* prompt = window_.findChild<QWidget*>("lblShowLocn");
   ASSERT_NE(prompt, nullptr);
-  tabs->setCurrentIndex(1);
   QTest::mouseClick(prompt, Qt::LeftButton);
   EXPECT_TRUE(widget<QWidget>("Frame1(4)")->isVisible());
   EXPECT_FALSE(prompt->isVisible());
@@ -120,7 +121,35 @@ TEST_F(Window, EachKeystrokeRunsTheNameRuleAndEveryTitleCopyOnce) {
   EXPECT_EQ(nameChanges, 3);
   EXPECT_EQ(copyChanges, 3 * 5);
   EXPECT_EQ(form_.doc().CraftName, std::string("Cub\0", 4));
+  // On a page not shown yet: laid out now, it shows the copy as it is now.
+  window_.LayOutEveryPage();
   EXPECT_EQ(widget<QLineEdit>("txtFileTitle(4)")->text(), "Cub");
+}
+
+// The window starts with the page in front; each other page is laid out when it first comes to the
+// front, and the window grows to take it.
+TEST_F(Window, APageIsLaidOutWhenFirstInFrontAndTheWindowGrowsToTakeIt) {
+  window_.show();
+  form_.Load(fs98_);
+  auto* tabs = widget<QTabWidget>("SSTab1");
+  // The controls of the model that page `index` shows widgets of.
+  const auto controls = [&](int index) {
+    int n = 0;
+    for (const QWidget* w : tabs->widget(index)->findChildren<QWidget*>())
+      if (!w->objectName().isEmpty() && form_.registry().find(w->objectName().toStdString()) != nullptr) ++n;
+    return n;
+  };
+  ASSERT_EQ(tabs->currentIndex(), 0);
+  EXPECT_GT(controls(0), 10);
+  for (int page = 1; page < tabs->count(); ++page)
+    EXPECT_LE(controls(page), 1) << page;  // the page's own area
+  const QSize screen = window_.screen()->availableSize() * 0.95;
+  for (int page = 1; page < tabs->count(); ++page) {
+    tabs->setCurrentIndex(page);
+    EXPECT_GT(controls(page), 10) << page;
+    const QSize fitting = window_.PreferredSize().boundedTo(screen);
+    EXPECT_EQ(window_.size().expandedTo(fitting), window_.size()) << page;
+  }
 }
 
 // "Open File" has the keys at the start and Enter presses it; after an open they go to the first

@@ -27,6 +27,8 @@ TEST(ReopenWindow, EveryWidgetShowsTheSecondFileAsItsControlDoes) {
   MainWindow window(form);
   window.show();
   form.Load(fs98);
+  // Every page built, as if each had been visited, so that each widget can be compared.
+  window.LayOutEveryPage();
   for (const char* show : {"cmdShowLocn", "cmdShowSurfaces", "cmdShowEng", "cmdShowScal"})
     form.registry().find(show)->click();
   host.openAnswers.push_back(air::ChosenFile{fs51, "fs51.air"});

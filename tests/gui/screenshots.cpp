@@ -75,6 +75,8 @@ struct Screen {
 // The window at its size for `screen`, whatever the offscreen screen's size.
 void Settle(gui::MainWindow& window, const Screen& screen) {
   window.show();
+  // At the size it asks for: that of its largest page, which it grows to as the pages first show.
+  if (screen.pixels.isEmpty()) window.LayOutEveryPage();
   window.resize(screen.pixels.isEmpty() ? window.PreferredSize() : screen.pixels / window.devicePixelRatio());
   QApplication::processEvents();
 }

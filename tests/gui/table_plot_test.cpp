@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "gui/png_file.h"
 #include "support/fs5_fixture.h"
 #include "support/fs6_file.h"
 #include "support/temp_dir.h"
@@ -52,6 +53,38 @@ TEST(TablePlot, WritesAPngOfEveryTableOfEachKindOfFile) {
     EXPECT_GT(colours.size(), 8u);
     EXPECT_GT(inked, 200);
   }
+}
+
+// The file decodes to the very pixels it was made from: a one-pixel picture, noise that deflate
+// cannot shrink (many blocks of output), and the charts of a file.
+TEST(PngFile, DecodesToThePicturesPixels) {
+  QImage noise(701, 97, QImage::Format_RGB32);
+  uint32_t state = 12345;
+  for (int y = 0; y < noise.height(); ++y)
+    for (int x = 0; x < noise.width(); ++x) {
+      state = state * 1664525u + 1013904223u;
+      noise.setPixel(x, y, 0xFF000000u | (state >> 8));
+    }
+  QImage dot(1, 1, QImage::Format_RGB32);
+  dot.fill(QColor(12, 34, 56));
+  const auto doc = testing_support::TypicalFs98();
+  testing_support::TempDir dir;
+  dir.put("fs98.air", doc.bytes());
+  std::vector<report::TableChart> charts;
+  const app::PlotDrawer keep = [&](const std::vector<report::TableChart>& c, const std::string&) {
+    charts = c;
+    return std::vector<uint8_t>{1};
+  };
+  std::ostringstream out, err;
+  app::RunCommandLine({"--plot", dir.file("fs98.air"), dir.file("x.png")}, app::Locale{}, out, err, keep);
+  ASSERT_FALSE(charts.empty());
+  for (const QImage& picture : {dot, noise, DrawTablePlot(charts, "Heading")}) {
+    const std::vector<uint8_t> png = PngBytes(picture);
+    QImage decoded;
+    ASSERT_TRUE(decoded.loadFromData(png.data(), static_cast<int>(png.size()), "PNG")) << picture.width();
+    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), picture) << picture.width();
+  }
+  EXPECT_TRUE(PngBytes(QImage()).empty());
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the .deb with cpack and checks what dpkg would install: the files of installed_files.txt under
 # /usr and nothing else, Depends that name the Qt 6 libraries the program links (from dpkg-shlibdeps),
-# and a packaged program that runs.
+# and a packaged program that runs and finds its window module.
 #   deb_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -35,6 +35,8 @@ done
 dpkg-deb -x "$deb" "$work/root"
 reported="$("$work/root/usr/bin/kelvaro98" --version)" || fail "the packaged kelvaro98 --version"
 [ "$reported" = "kelvaro98 $(dpkg-deb -f "$deb" Version)" ] || fail "package version $(dpkg-deb -f "$deb" Version), program says $reported"
+plot="$("$work/root/usr/bin/kelvaro98" --plot "$work/none.air" "$work/none.png" 2>&1)" && fail "--plot of no file succeeded"
+[[ "$plot" == *"cannot draw"* ]] && fail "the packaged kelvaro98 does not find its window module: $plot"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "$(basename "$deb"): files, Depends ($depends) and program are right"

@@ -2,7 +2,8 @@
 # Installs the build into a temporary prefix with the README's commands and checks what a desktop
 # makes of it: exactly the files of installed_files.txt; a valid menu entry that opens the .air type;
 # the type known by name for .air and .AIR files of every layout; the icon in every size; a man page
-# that renders with every form of --help in it; an installed program that runs.
+# that renders with every form of --help in it; an installed program that runs and finds the window
+# module it loads for the window and --plot.
 #   prefix_test.sh BUILD_DIR CORPUS_WRITER
 set -euo pipefail
 build="$1"
@@ -28,6 +29,9 @@ diff -u "$here/installed_files.txt" "$work/files" || fail "the installed files a
 # The program.
 expected_version="$("$build/bin/kelvaro98" --version)"
 [ "$("$prefix/bin/kelvaro98" --version)" = "$expected_version" ] || fail "the installed kelvaro98 --version"
+# --plot loads the installed window module, which draws (an unreadable file: it says so).
+plot="$("$prefix/bin/kelvaro98" --plot "$work/none.air" "$work/none.png" 2>&1)" && fail "--plot of no file succeeded"
+[[ "$plot" == *"cannot draw"* ]] && fail "the installed kelvaro98 does not find its window module: $plot"
 
 # The menu entry: valid (hints are fine, warnings and errors are not) and with an icon that is there.
 entry="$share/applications/kelvaro98.desktop"

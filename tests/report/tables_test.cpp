@@ -164,12 +164,16 @@ TEST_F(PlotCommand, RefusesAnAbsentTableAFileItCannotOpenAndNamesThatAreNoTables
   EXPECT_FALSE(std::filesystem::exists(png_));
 }
 
-// The program itself, with no display and no platform named: it paints offscreen.
-TEST_F(PlotCommand, TheProgramDrawsWithoutADisplay) {
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM '" +
+// The program itself, with no display and no platform named: it paints offscreen, and says nothing
+// of its own on a system without a runtime folder.
+TEST_F(PlotCommand, TheProgramDrawsWithoutADisplayAndPrintsNothing) {
+  if (!KELVARO_WITH_WINDOW) GTEST_SKIP() << "a build without the window draws no charts";
+  const std::string said = dir_.file("stderr");
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR '" +
                               std::string(KELVARO_CLI) + "' --plot '" + in_ + "' '" + png_ +
-                              "' TableA04 2>/dev/null";
+                              "' TableA04 2>'" + said + "'";
   ASSERT_EQ(std::system(command.c_str()), 0);
+  EXPECT_EQ(testing_support::TempDir::read(said).size(), 0u);
   const testing_support::Bytes png = testing_support::TempDir::read(png_);
   ASSERT_GT(png.size(), 8u);
   EXPECT_EQ(std::string(png.begin() + 1, png.begin() + 4), "PNG");

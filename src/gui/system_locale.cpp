@@ -1,0 +1,53 @@
+#include "gui/system_locale.h"
+
+// Qt
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QTime>
+
+// Std
+#include <algorithm>
+#include <limits>
+#include <optional>
+
+#include "gui/text_codec.h"
+
+namespace gui {
+namespace {
+
+// Separators are single bytes in the document's texts; a locale whose separator is not one byte of
+// 1252 (a narrow no-break space, say) falls back to the nearest plain one.
+char SeparatorByte(const QString& s, char fallback) {
+  if (s.size() != 1) return fallback;
+  if (s.at(0) == QChar(0x202F)) return static_cast<char>(0xA0);
+  const std::string b = ToAnsi(s);
+  return b == "?" ? fallback : b[0];
+}
+
+// The clock, or the time SOURCE_DATE_EPOCH stands for it (in UTC, so that it reads the same
+// everywhere), held within the 292 million years either side of 1970 that a QDateTime can show.
+QDateTime Now() {
+  if (const std::optional<int64_t> epoch = app::ReadSourceDate().seconds) {
+    constexpr int64_t kMost = std::numeric_limits<qint64>::max() / 1000;
+    return QDateTime::fromSecsSinceEpoch(std::clamp(*epoch, -kMost, kMost), Qt::UTC);
+  }
+  return QDateTime::currentDateTime();
+}
+
+}  // namespace
+
+app::Locale SystemLocale() {
+  app::Locale l;
+  l.decimal = SeparatorByte(QLocale::system().decimalPoint(), '.');
+  l.group = SeparatorByte(QLocale::system().groupSeparator(), ',');
+  l.longDate = [] { return ToAnsi(QLocale::system().toString(Now().date(), QLocale::LongFormat)); };
+  // As a moment, so that a time zone in the format names the moment's own.
+  l.longTime = [] {
+    const QLocale system = QLocale::system();
+    return ToAnsi(system.toString(Now(), system.timeFormat(QLocale::LongFormat)));
+  };
+  return l;
+}
+
+}  // namespace gui

@@ -1,0 +1,52 @@
+// The command line loads none of Qt's GUI libraries: what the dynamic loader reports of a run of the
+// program itself, for every command but --plot (and --plot, which paints, loads them).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "support/fs6_file.h"
+#include "support/temp_dir.h"
+
+namespace app {
+namespace {
+
+constexpr std::array kGuiLibraries = {"libQt6Gui", "libQt6Widgets", "libQt6Charts", "libQt6OpenGL",
+                                      "libQt6Svg"};
+
+// The libraries the program loaded for `args` (the loader's "calling init" lines), with no display.
+std::string LoadedLibraries(const std::string& args) {
+  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY LD_DEBUG=libs '" + std::string(KELVARO_CLI) +
+                              "' " + args + " 2>&1 >/dev/null | grep 'calling init:'";
+  std::string lines;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (pipe == nullptr) return lines;
+  std::array<char, 4096> buffer;
+  while (const size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) lines.append(buffer.data(), n);
+  ::pclose(pipe);
+  return lines;
+}
+
+TEST(CommandLineLibraries, NoCommandButPlotLoadsAQtGuiLibrary) {
+  testing_support::TempDir dir;
+  const std::string in = "'" + dir.file("a.air") + "'";
+  testing_support::TypicalFs98().writeTo(dir.file("a.air"));
+  const std::string out = "'" + dir.file("out") + "'";
+  for (const std::string& args : std::vector<std::string>{
+           "--check " + in, "--dump " + in, "--report " + in, "--diff " + in + " " + in,
+           "--resave " + in + " " + out, "--edit " + in + " " + out + " --force txtCraftName=Cub", "--help",
+           "--version"}) {
+    const std::string loaded = LoadedLibraries(args);
+    // The locale comes from QtCore, so its load shows that the loader's report was read.
+    EXPECT_NE(loaded.find("libQt6Core"), std::string::npos) << args << "\n" << loaded;
+    for (const char* library : kGuiLibraries) EXPECT_EQ(loaded.find(library), std::string::npos) << args;
+  }
+  if (!KELVARO_WITH_WINDOW) return;
+  const std::string plotted = LoadedLibraries("--plot " + in + " '" + dir.file("t.png") + "'");
+  EXPECT_NE(plotted.find("libQt6Gui"), std::string::npos) << plotted;
+}
+
+}  // namespace
+}  // namespace app
