@@ -6,15 +6,15 @@ namespace report {
 namespace {
 
 constexpr Section kBody[] = {
-    {"Section 00 - Identification", fs5::kIdentification},
-    {"Section 01 - Reference Files", fs5::kReferenceFiles},
-    {"Section 02 - Colours", fs5::kColours},
-    {"Section 03 - Configuration", fs5::kConfiguration},
-    {"Section 10 - Primary Aerodynamics", fs5::kPrimaryAerodynamics},
-    {"Section 11 - Secondary Aerodynamics", fs5::kSecondaryAerodynamics},
-    {"Section 04 - Airframe Dynamics Template", fs5::kAirframeTemplate},
-    {"Section 05 - Reciprocating Engine Template", fs5::kReciprocatingTemplate, EngineTypeIs(0)},
-    {"Section 06 - Turbine Engine Template", fs5::kTurbineTemplate, EngineTypeIs(1)},
+    {fs6::title::kIdentification, fs5::kIdentification},
+    {fs6::title::kReferenceFiles, fs5::kReferenceFiles},
+    {fs6::title::kColours, fs5::kColours},
+    {fs6::title::kConfiguration, fs5::kConfiguration},
+    {fs6::title::kPrimaryAerodynamics, fs5::kPrimaryAerodynamics},
+    {fs6::title::kSecondaryAerodynamics, fs5::kSecondaryAerodynamics},
+    {fs6::title::kAirframeTemplate, fs5::kAirframeTemplate},
+    {fs6::title::kReciprocatingTemplate, fs5::kReciprocatingTemplate, EngineTypeIs(0)},
+    {fs6::title::kTurbineTemplate, fs5::kTurbineTemplate, EngineTypeIs(1)},
 };
 
 }  // namespace

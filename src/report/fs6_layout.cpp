@@ -7,18 +7,18 @@ namespace {
 using A = air::Aircraft;
 
 constexpr Section kBody[] = {
-    {"Section 00 - Identification", fs6::kIdentification},
-    {"Section 01 - Reference Files", fs6::kReferenceFiles},
-    {"Section 02 - Colours", fs6::kColours},
-    {"Section 03 - Configuration", fs6::kConfiguration},
-    {"Section 10 - Primary Aerodynamics", fs6::kPrimaryAerodynamics},
-    {"Section 11 - Secondary Aerodynamics", fs6::kSecondaryAerodynamics},
-    {"Section 04 - Airframe Dynamics Template", fs6::kAirframeTemplate},
+    {fs6::title::kIdentification, fs6::kIdentification},
+    {fs6::title::kReferenceFiles, fs6::kReferenceFiles},
+    {fs6::title::kColours, fs6::kColours},
+    {fs6::title::kConfiguration, fs6::kConfiguration},
+    {fs6::title::kPrimaryAerodynamics, fs6::kPrimaryAerodynamics},
+    {fs6::title::kSecondaryAerodynamics, fs6::kSecondaryAerodynamics},
+    {fs6::title::kAirframeTemplate, fs6::kAirframeTemplate},
     // The engine templates: each section whole or not at all.
-    {"Section 05 - Reciprocating Engine Template", fs6::kReciprocatingTemplate, Has(&A::Has0500)},
-    {"Section 06 - Turbine Engine Template", fs6::kTurbineTemplate, Has(&A::Has0600)},
-    {"Section 14 - TurboProp Dynamics", fs6::kTurboProp},
-    {"Section 12 - Autopilot Dynamics", fs6::kAutopilot},
+    {fs6::title::kReciprocatingTemplate, fs6::kReciprocatingTemplate, Has(&A::Has0500)},
+    {fs6::title::kTurbineTemplate, fs6::kTurbineTemplate, Has(&A::Has0600)},
+    {fs6::title::kTurboProp, fs6::kTurboProp},
+    {fs6::title::kAutopilot, fs6::kAutopilot},
 };
 
 }  // namespace

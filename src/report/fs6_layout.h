@@ -8,6 +8,21 @@ namespace report::fs6 {
 
 using A = air::Aircraft;
 
+// The section titles, which the FS5 and WEXO bodies share.
+namespace title {
+inline constexpr const char* kIdentification = "Section 00 - Identification";
+inline constexpr const char* kReferenceFiles = "Section 01 - Reference Files";
+inline constexpr const char* kColours = "Section 02 - Colours";
+inline constexpr const char* kConfiguration = "Section 03 - Configuration";
+inline constexpr const char* kPrimaryAerodynamics = "Section 10 - Primary Aerodynamics";
+inline constexpr const char* kSecondaryAerodynamics = "Section 11 - Secondary Aerodynamics";
+inline constexpr const char* kAirframeTemplate = "Section 04 - Airframe Dynamics Template";
+inline constexpr const char* kReciprocatingTemplate = "Section 05 - Reciprocating Engine Template";
+inline constexpr const char* kTurbineTemplate = "Section 06 - Turbine Engine Template";
+inline constexpr const char* kTurboProp = "Section 14 - TurboProp Dynamics";
+inline constexpr const char* kAutopilot = "Section 12 - Autopilot Dynamics";
+}  // namespace title
+
 // clang-format off
 inline constexpr Row kIdentification[] = {
     Line("0001", "Aircraft Name: ", Box("txtCraftName")),

@@ -57,19 +57,19 @@ constexpr Edit kTurbineTemplate[] = {
 
 // Section 09 has no lines of its own: its title is followed at once by the title of section 10.
 constexpr Section kBody[] = {
-    {"Section 00 - Identification", kDerived<fs5::kIdentification, D::kNaLinesKeptLoops, kIdentification>},
-    {"Section 01 - Reference Files", kDerived<fs5::kReferenceFiles, D::kNaLinesKeptLoops, kReferenceFiles>},
-    {"Section 02 - Colours", kDerived<fs5::kColours, D::kNaLinesKeptLoops>},
-    {"Section 03 - Configuration", kDerived<fs5::kConfiguration, D::kNaLinesKeptLoops, kConfiguration>},
+    {fs6::title::kIdentification, kDerived<fs5::kIdentification, D::kNaLinesKeptLoops, kIdentification>},
+    {fs6::title::kReferenceFiles, kDerived<fs5::kReferenceFiles, D::kNaLinesKeptLoops, kReferenceFiles>},
+    {fs6::title::kColours, kDerived<fs5::kColours, D::kNaLinesKeptLoops>},
+    {fs6::title::kConfiguration, kDerived<fs5::kConfiguration, D::kNaLinesKeptLoops, kConfiguration>},
     {"Section 09 - WEXO Aerodynamics", {}},
-    {"Section 10 - Primary Aerodynamics",
+    {fs6::title::kPrimaryAerodynamics,
      kDerived<fs5::kPrimaryAerodynamics, D::kNaLinesKeptLoops, kPrimaryAerodynamics>},
-    {"Section 11 - Secondary Aerodynamics",
+    {fs6::title::kSecondaryAerodynamics,
      kDerived<fs5::kSecondaryAerodynamics, D::kNaLinesKeptLoops, kSecondaryAerodynamics>},
-    {"Section 04 - Airframe Dynamics Template", kAirframeTemplate},
-    {"Section 05 - Reciprocating Engine Template",
+    {fs6::title::kAirframeTemplate, kAirframeTemplate},
+    {fs6::title::kReciprocatingTemplate,
      kDerived<fs5::kReciprocatingTemplate, D::kNaLines, kReciprocatingTemplate>, EngineTypeIs(0)},
-    {"Section 06 - Turbine Engine Template", kDerived<fs5::kTurbineTemplate, D::kNaLines, kTurbineTemplate>,
+    {fs6::title::kTurbineTemplate, kDerived<fs5::kTurbineTemplate, D::kNaLines, kTurbineTemplate>,
      EngineTypeIs(1)},
 };
 // clang-format on
