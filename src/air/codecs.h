@@ -103,15 +103,17 @@ struct Divided {
   }
 };
 
-// The operating Mach limit as a speed in knots (661.6729 knots to Mach 1), for a value of Mach times
-// 2048. A value taken from a speed is held in a 16-bit word first and read from it as unsigned, so a
-// negative speed stands for a value of 32768 to 65533.
+// Knots to Mach 1, for the speeds the formats hold as Mach numbers.
+inline constexpr double kKnotsPerMach = 661.6729;
+
+// The operating Mach limit as a speed in knots, for a value of Mach times 2048. A value taken from a speed is
+// held in a 16-bit word first and read from it as unsigned, so a negative speed stands for a value of 32768
+// to 65533.
 //
 // A value is stored as the speed that reads as it, or as nearly as the word allows: a value above
 // 32767 as the negative speed of its word (at least -1, which reads as 65533), a value below -32768 as
 // the speed that reads as 32768. A stored speed read and stored again is then the same speed.
 struct MachInKnots {
-  static constexpr double kKnotsPerMach = 661.6729;
   static constexpr double kFastest = 10587;  // -10587 knots reads as 32768, the least a negative speed can
   double value(int64_t stored) const {
     return static_cast<double>(
@@ -122,6 +124,15 @@ struct MachInKnots {
     if (value > 32767)
       return RoundHalfEven<S>(std::clamp((value - 65536) / 2048.0 * kKnotsPerMach, -kFastest, -1.0));
     return RoundHalfEven<S>(std::max(value / 2048.0 * kKnotsPerMach, -kFastest));
+  }
+};
+
+// A speed in knots stored as its Mach number times 85000 (FS95's operating speed).
+struct MachTimes85000 {
+  double value(int64_t stored) const { return static_cast<double>(stored) / 85 / 1000 * kKnotsPerMach; }
+  template <class S>
+  S stored(double knots) const {
+    return RoundHalfEven<S>(knots / kKnotsPerMach * 85000);
   }
 };
 

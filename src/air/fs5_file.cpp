@@ -4,6 +4,7 @@
 #include <limits>
 #include <memory>
 
+#include "air/aerodynamics.h"
 #include "air/bytes.h"
 #include "air/codecs.h"
 #include "air/container_header.h"
@@ -27,13 +28,6 @@ uint8_t EngineTypeForPanel(int16_t panelCode) {
   if (panelCode == 50 || panelCode == 53) return 1;
   if (panelCode == 49 || panelCode == 54) return 2;
   return 0;
-}
-
-// Span squared over area, per 144 (square inches to square feet), times 100. An area of 0 gives no
-// ratio; 0 is held, as for a zero chord in the FS6 layout.
-int16_t AspectRatio(int16_t span, int32_t area) {
-  if (area == 0) return 0;
-  return RoundHalfEven<int16_t>(static_cast<double>(span) * span / area / 144 * 100);
 }
 
 // 32-bit fields that the file holds as 16-bit copies: signed ones widened on reading and narrowed
@@ -82,7 +76,7 @@ struct AerodynamicsBlock {
     io.i16(100, a.Dihedral);
     io.i16(102, a.WingOther);
     io.i16(104, a.WingSpan);
-    io.afterRead([&] { a.WingAspect = AspectRatio(a.WingSpan, a.WingArea); });
+    io.afterRead([&] { a.WingAspect = aero::AspectFromArea(a.WingSpan, a.WingArea); });
     io.i16(106, a.CrashResist);
     io.coded(108, a.Fs5Mmo, a.MMO, codec::MachInKnots{});
     io.i16(110, a.WingLoad);

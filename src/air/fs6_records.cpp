@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <limits>
 #include <type_traits>
+#include <vector>
 
+#include "air/aerodynamics.h"
 #include "air/codecs.h"
 #include "air/convert.h"
 #include "air/engine_layout.h"
@@ -99,13 +101,6 @@ constexpr codec::Inverse<codec::UnsignedWord> kQuantity{};
 // ---------------------------------------------------------------------------------------------------
 // Records with conversions of their own.
 
-void RecomputeWingAspect(Aircraft& a) {
-  // A chord of 0 gives no aspect ratio; 0 is held rather than an undefined quotient.
-  a.WingAspect = a.WingMChord == 0
-                     ? int16_t{0}
-                     : RoundHalfEven<int16_t>(static_cast<double>(a.WingSpan) / a.WingMChord * 100);
-}
-
 struct Rec0301 {
   template <class Io>
   void operator()(Io& io, Aircraft& a) const {
@@ -195,7 +190,7 @@ struct Rec1000 {
     io.i16(102, a.Dihedral);
     io.i16(104, a.WingOther);
     io.i16(106, a.WingSpan);
-    io.afterRead([&] { RecomputeWingAspect(a); });
+    io.afterRead([&] { a.WingAspect = aero::AspectFromChord(a.WingSpan, a.WingMChord); });
     io.i16(108, a.Rec1000f);
     io.i32(110, a.Rec1000g);
     io.i16(114, a.CrashResist);
@@ -400,7 +395,7 @@ struct Rec1204 {
     io.coded(0, a.Rec1204a[0], a.WingArea, kWidened);
     io.coded(4, a.Rec1204a[1], a.WingSpan, kQuantity);
     io.coded(8, a.Rec1204a[2], a.WingMChord, kWidened);
-    io.afterRead([&] { RecomputeWingAspect(a); });
+    io.afterRead([&] { a.WingAspect = aero::AspectFromChord(a.WingSpan, a.WingMChord); });
     io.coded(12, a.Rec1204b[0], a.Dihedral, kWidened);
     io.coded(14, a.Rec1204b[1], a.WingOther, kWidened);
     io.coded(16, a.Rec1204b[2], a.Rec1000f, kWidened);
@@ -757,6 +752,35 @@ std::span<const Rec1101Copy> Rec1101Copies() {
       {NumberAt<&A::Rec1152, 1>, NumberAt<&A::Rec1101_242, 1>},
   };
   return kCopies;
+}
+
+namespace {
+
+// Walks a declaration and lists its numbers in order, an array's elements one by one.
+class NumberList {
+ public:
+  void i16(int64_t, int16_t& v) { numbers.emplace_back(&v); }
+  void i32(int64_t, int32_t& v) { numbers.emplace_back(&v); }
+  template <std::size_t N>
+  void i16s(int64_t, I16s<N>& v) {
+    for (int16_t& x : v) numbers.emplace_back(&x);
+  }
+  template <std::size_t N>
+  void i32s(int64_t, I32s<N>& v) {
+    for (int32_t& x : v) numbers.emplace_back(&x);
+  }
+  std::vector<Rec1100Number> numbers;
+};
+
+}  // namespace
+
+Rec1100Number Rec1100Field(Aircraft& a, int number) {
+  NumberList list;
+  Rec1100{}(list, a);
+  const std::size_t count = list.numbers.size();
+  if (number >= 1101 && number <= 1155) return list.numbers[static_cast<std::size_t>(number - 1101)];
+  if (number >= 1173 && number <= 1176) return list.numbers[count - static_cast<std::size_t>(1177 - number)];
+  return {};
 }
 
 bool Rec1101Keeps(const Aircraft& a, const void* number) {

@@ -74,6 +74,12 @@ std::span<const Rec1101Copy> Rec1101Copies();
 // Whether record 1101 keeps the number at `number`, an address inside `a`.
 bool Rec1101Keeps(const Aircraft& a, const void* number);
 
+// Field `number` of record 1100 in `a`, as the record's declaration places it: the numbers 1101 to
+// 1155 name its first 55 numbers in order, 1173 to 1176 its last four. Any other number (the
+// locations, impacts and scrape points between them, which other pages show) names none.
+using Rec1100Number = std::variant<std::monostate, int16_t*, int32_t*>;
+Rec1100Number Rec1100Field(Aircraft& a, int number);
+
 // Reader errors that belong to the stream rather than to one record.
 inline constexpr int kErrUnknownFs95Record = 6960;
 // A record whose header or stored payload length does not lie inside the file (negative, or running

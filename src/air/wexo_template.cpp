@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "air/aerodynamics.h"
 #include "air/codecs.h"
 #include "air/convert.h"
 
@@ -102,9 +103,8 @@ void DeriveWingChordAndArea(Aircraft& a) {
     a.WingArea = 0;
     return;
   }
-  const double span = a.WingSpan;
-  a.WingMChord = RoundHalfEven<int16_t>(span / a.WingAspect * 100);
-  a.WingArea = RoundHalfEven<int32_t>(span * span / a.WingAspect / 144 * 100);
+  a.WingMChord = aero::MeanChord<double>(a.WingSpan, a.WingAspect);
+  a.WingArea = aero::WingArea(a.WingSpan, a.WingAspect, aero::AreaSteps::kSquareFeetFirst);
 }
 
 // The template, in the order in which reading fills the document (the derived values need the words

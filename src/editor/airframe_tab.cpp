@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "air/aerodynamics.h"
 #include "air/messages.h"
 #include "air/single_precision.h"
 
@@ -29,41 +30,27 @@ std::optional<double> Ratio(double numerator, double denominator) {
 
 DesignScalars DeriveDesignScalars(const air::Aircraft& a) {
   using air::Single;
+  namespace aero = air::aero;
   DesignScalars s{};
 
-  // Evaluated left to right in single precision throughout.
+  // The dihedral in single precision throughout, the others in double precision over their terms.
   std::optional<double> dihedral;
   if (a.WingSpan != 0) {
-    const Single den =
-        Single(a.Rec1108[2]) - Single(a.WingSweep) / a.WingSpan * a.Rec1148[0] + Single(a.Dihedral) / 6;
-    if (den.wide() != 0) dihedral = (Single(a.Rec1108[0]) / den * 1000).wide();
+    const Single term = aero::DihedralTerm(a);
+    if (term.wide() != 0) dihedral = (Single(a.Rec1108[0]) / term * 1000).wide();
   }
   s.dihedral = ScalarWord(dihedral);
 
-  // Single-precision quotients of the geometry, the rest in double precision.
   std::optional<double> roll;
-  if (a.WingSpan != 0 && a.WingArea != 0) {
-    const double sweep = (Single(a.WingSweep - a.Rec1000a[1]) / a.WingSpan).wide();
-    const double span2 = static_cast<double>(a.WingSpan) * a.WingSpan;
-    const double stabSpan2 = static_cast<double>(a.StabSpan) * a.StabSpan;
-    roll =
-        Ratio(a.Rec1116, a.Rec1117[1] - sweep * a.Rec1152[0] +
-                             static_cast<double>(a.StabArea) / a.WingArea * stabSpan2 / span2 * a.Rec1117[0]);
-  }
+  if (a.WingSpan != 0 && a.WingArea != 0) roll = Ratio(a.Rec1116, aero::RollTerm(a));
   s.roll = ScalarWord(roll);
 
   std::optional<double> pitch;
-  if (a.WingMChord != 0) {
-    const double arm = (Single(a.Rec1000a[2] - a.StabLocn) / a.WingMChord).wide();
-    pitch = Ratio(a.Rec1123[4], arm * a.Rec1104 * 1.1);
-  }
+  if (a.WingMChord != 0) pitch = Ratio(a.Rec1123[4], aero::PitchArmLift(a) * aero::kPitchGain);
   s.pitch = ScalarWord(pitch);
 
   std::optional<double> yaw;
-  if (a.WingSpan != 0) {
-    const double arm = (Single(a.Rec1000a[2] - a.TailLocn) / a.WingSpan).wide();
-    yaw = Ratio(a.Rec1143[1], a.Rec1143[2] - arm * a.Rec1152[1]);
-  }
+  if (a.WingSpan != 0) yaw = Ratio(a.Rec1143[1], aero::YawTerm(a));
   s.yaw = ScalarWord(yaw);
   return s;
 }
@@ -187,7 +174,7 @@ NumberParams AirframeTab::SurfaceScalar(int column, int16_t air::Aircraft::*fiel
           .forms = {{.versions = kWexo, .field = wexoField, .codec = air::codec::UnsignedWord{1000}}},
           .versions = kNotFs98,
           .fillHidden = true,
-          .record = kIn1000};
+          .record = In1000(field)};
 }
 
 NumberParams AirframeTab::StabilityScalar(int column, int16_t air::Aircraft::*field, Label* heading) {
@@ -211,7 +198,7 @@ NumberParams AirframeTab::Drag(int row, const char* caption, int16_t air::Aircra
           .mask = "0.0##",
           .range = {0, 15.9},
           .enabledWhen = std::move(enabledWhen),
-          .record = kIn1000Or1101};
+          .record = In1000(field)};
 }
 
 NumberParams AirframeTab::Moment(int row, const char* caption, int16_t air::Aircraft::*field,
@@ -227,7 +214,7 @@ NumberParams AirframeTab::Moment(int row, const char* caption, int16_t air::Airc
           .versions = kNotFs98,
           .fillHidden = true,
           .enabledWhen = std::move(enabledWhen),
-          .record = {&air::Aircraft::Has1100, "1100"}};
+          .record = {0x1100}};
 }
 
 bool AirframeTab::changeDocument() {
@@ -251,23 +238,22 @@ void AirframeTab::chordAndArea() {
   air::Aircraft& a = doc();
   // Without an aspect ratio there is no chord or area: both keep their values and boxes.
   if (a.WingAspect == 0) return;
-  a.WingMChord = air::RoundHalfEven<int16_t>((air::Single(a.WingSpan) / a.WingAspect * 100).wide());
-  a.WingArea =
-      air::RoundHalfEven<int32_t>(static_cast<double>(a.WingSpan) * a.WingSpan / a.WingAspect * 100 / 144);
+  a.WingMChord = air::aero::MeanChord<air::Single>(a.WingSpan, a.WingAspect);
+  a.WingArea = air::aero::WingArea(a.WingSpan, a.WingAspect, air::aero::AreaSteps::kHundredthsFirst);
   txtWingMChord.setText(format(a.WingMChord, kPlain));
   txtWingArea.setText(format(a.WingArea, kPlain));
 }
 
 double AirframeTab::InducedDragShown() const {
   const air::Aircraft& a = ctx_.doc;
-  return static_cast<double>(a.Rec1000g) * a.WingAspect / 100 / 27800;
+  return air::aero::InducedDragFactor{a.WingAspect}.value(a.Rec1000g);
 }
 
 void AirframeTab::inducedDragFactor() {
   air::Aircraft& a = doc();
   // Without an aspect ratio the factor keeps its value.
   if (a.WingAspect == 0) return;
-  a.Rec1000g = air::RoundHalfEven<int32_t>(100.0 * a.CdInduced * 27800 / a.WingAspect / 8192);
+  a.Rec1000g = air::aero::InducedDragFactor{a.WingAspect}.stored<int32_t>(a.CdInduced / 8192.0);
   calls_.ShowInducedDragFactor(format(a.Rec1000g, "#,##0"));
 }
 

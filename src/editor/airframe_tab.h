@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "air/convert.h"
+#include "air/fs6_records.h"
 #include "editor/group_panel.h"
 #include "editor/tab_calls.h"
 #include "editor/tab_page.h"
@@ -15,15 +16,6 @@
 namespace editor {
 
 namespace airframe {
-
-// FS95 holds the operating speed in knots times 85000 / 661.6729.
-struct Fs95Speed {
-  double value(int64_t stored) const { return static_cast<double>(stored) / 85 / 1000 * 661.6729; }
-  template <class S>
-  S stored(double knots) const {
-    return air::RoundHalfEven<S>(knots / 661.6729 * 85000);
-  }
-};
 
 // The design scalars of an FS5 or FS95 aircraft: the ratios, in thousandths, of its stored dihedral,
 // roll, pitch and yaw stability to the values its geometry gives with a scalar of 1.
@@ -114,7 +106,7 @@ class AirframeTab : public TabPage {
                           .field = &air::Aircraft::Winglets,
                           .versions = kNotFs98,
                           .fillHidden = true,
-                          .record = kIn1000}};
+                          .record = In1000(&air::Aircraft::WingAspect)}};
   NumberField txtWingSweep{*this,
                            "txtWingSweep",
                            {.at = {&frameWing, {0, 4}},
@@ -188,7 +180,7 @@ class AirframeTab : public TabPage {
                         .field = &air::Aircraft::Canard,
                         .versions = kNotFs98,
                         .fillHidden = true,
-                        .record = kIn1000,
+                        .record = In1000(&air::Aircraft::Canard),
                         .role = Role::kRecalcInput}};
 
   // "Primary Control Surfaces": columns roll, pitch, yaw.
@@ -229,7 +221,7 @@ class AirframeTab : public TabPage {
                             .range = {0, 2100000000},
                             .versions = kFs6,
                             .fillHidden = true,
-                            .record = {&air::Aircraft::Has1202, "1202"}}};
+                            .record = {0x1202}}};
 
   // "Weights"
   // In FS98 only the box goes: its caption and unit stay, and the ZFW label still reads its text.
@@ -244,7 +236,7 @@ class AirframeTab : public TabPage {
                         .range = {0, 4200000000},
                         .versions = kNotFs98,
                         .fillHidden = true,
-                        .record = kIn1000,
+                        .record = In1000(&air::Aircraft::MGTOW),
                         .role = Role::kRecalcInput,
                         .after = [this] { calls_.RefreshFuelWeight(); }}};
   NumberField txtMGLW{*this,
@@ -256,7 +248,7 @@ class AirframeTab : public TabPage {
                        .mask = "#,##0",
                        .range = {0, 4200000000},
                        .readOnly = kFs98,
-                       .record = kIn1000,
+                       .record = In1000(&air::Aircraft::MGLW),
                        .role = Role::kRecalcInput,
                        .after = [this] { calls_.RefreshThrustTotal(); }}};
   NumberField txtZFW{*this,
@@ -268,7 +260,7 @@ class AirframeTab : public TabPage {
                       .field = &air::Aircraft::ZFW,
                       .mask = "#,##0",
                       .range = {0, 4200000000},
-                      .record = kIn1000Or1101,
+                      .record = In1000(&air::Aircraft::ZFW),
                       .role = Role::kRecalcInput,
                       .after = [this] { calls_.RefreshFuelWeight(); }}};
 
@@ -289,7 +281,7 @@ class AirframeTab : public TabPage {
                                        .codec = air::codec::Scaled{8192},
                                        .shows = [this] { return InducedDragShown(); },
                                        .after = [this] { inducedDragFactor(); }}},
-                            .record = kIn1000,
+                            .record = In1000(&air::Aircraft::CdInduced),
                             .role = Role::kRecalcInput}};
   NumberField txtCdFlaps{*this, "txtCdFlaps", Drag(2, "Flaps:", &air::Aircraft::CdFlaps, [this] {
                            return ctx_.doc.FlapFit != 0;
@@ -326,24 +318,23 @@ class AirframeTab : public TabPage {
                                     .range = Range{0, 2100000000}},
                                    {.versions = kFs95,
                                     .field = &air::Aircraft::OSpeed,
-                                    .codec = airframe::Fs95Speed{},
+                                    .codec = air::codec::MachTimes85000{},
                                     .range = Range{0, 2100000000}}},
                          .versions = kNotWexo,
                          .fillHidden = true,
-                         .record = kIn1000Or1101}};
-  NumberField txtCrashResist{
-      *this,
-      "txtCrashResist",
-      {.at = {&frameStress, {2, 1}},
-       .caption = "Crash VS:",
-       .unit = "fpm",
-       .field = &air::Aircraft::CrashResist,
-       .codec = air::codec::Divided{100},
-       .mask = "#,##0",
-       .range = {0, 3276700},
-       .versions = kNotWexo,
-       .fillHidden = true,
-       .record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1004, "1004"}}}};
+                         .record = In1000(&air::Aircraft::OSpeed)}};
+  NumberField txtCrashResist{*this,
+                             "txtCrashResist",
+                             {.at = {&frameStress, {2, 1}},
+                              .caption = "Crash VS:",
+                              .unit = "fpm",
+                              .field = &air::Aircraft::CrashResist,
+                              .codec = air::codec::Divided{100},
+                              .mask = "#,##0",
+                              .range = {0, 3276700},
+                              .versions = kNotWexo,
+                              .fillHidden = true,
+                              .record = {{0x1000}, {0x1004}}}};
   NumberField txtWingLoad{*this,
                           "txtWingLoad",
                           {.at = {&frameStress, {3, 1}},
@@ -355,7 +346,7 @@ class AirframeTab : public TabPage {
                            .versions = kFs5OrFs95,
                            .fillHidden = true,
                            .readOnly = kAnyVersion,
-                           .record = kIn1000,
+                           .record = In1000(&air::Aircraft::WingLoad),
                            .role = Role::kDerivedGrey}};
 
   // "Secondary Controls"
@@ -383,7 +374,7 @@ class AirframeTab : public TabPage {
                          .versions = kFs98,
                          .fillHidden = true,
                          .enabledWhen = [this] { return ctx_.doc.SpoilerFit != 0; },
-                         .record = {&air::Aircraft::Has0337, "0337"}}};
+                         .record = {0x0337}}};
   NumberField txtFlapNotches{*this,
                              "txtFlapNotches",
                              {.at = {&frameSecondary, {0, 3}},
@@ -394,7 +385,7 @@ class AirframeTab : public TabPage {
                               .when = [this] { return ctx_.doc.Has0315; },
                               .fillHidden = true,
                               .enabledWhen = [this] { return ctx_.doc.FlapFit != 0; },
-                              .record = {&air::Aircraft::Has0315, "0315"}}};
+                              .record = {0x0315}}};
   NumberField txtMomFlap{*this, "txtMomFlap", Moment(0, "Flap Moment:", &air::Aircraft::MomFlap, [this] {
                            return ctx_.doc.FlapFit != 0;
                          })};
@@ -408,7 +399,7 @@ class AirframeTab : public TabPage {
                              .unit = "kIAS",
                              .field = &air::Aircraft::StallClean,
                              .range = {0, 32767},
-                             .record = kIn1000Or1101,
+                             .record = In1000(&air::Aircraft::StallClean),
                              .role = Role::kRecalcInput}};
   NumberField txtStallDirty{*this,
                             "txtStallDirty",
@@ -419,21 +410,22 @@ class AirframeTab : public TabPage {
                              .range = {0, 32767},
                              .versions = kNotFs98,
                              .fillHidden = true,
-                             .record = kIn1000,
+                             .record = In1000(&air::Aircraft::StallDirty),
                              .role = Role::kRecalcInput}};
 
  private:
   air::Aircraft& doc() { return ctx_.doc; }
   // Record 1000 keeps every field of the page; FS98 files also keep parts of it in records of their
-  // own.
-  inline static const InRecord kIn1000{&air::Aircraft::Has1000, "1000"};
-  inline static const InRecord kIn1000Or1001{{&air::Aircraft::Has1000, "1000"},
-                                             {&air::Aircraft::Has1001, "1001"}};
-  inline static const InRecord kIn1000Or1101{{&air::Aircraft::Has1000, "1000"},
-                                             {&air::Aircraft::Has1101, "1101"}};
-  inline static const InRecord kInWing{{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1204, "1204"}};
-  inline static const InRecord kInStab{{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1205, "1205"}};
-  inline static const InRecord kInTail{{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1206, "1206"}};
+  // own, and record 1101 repeats the fields its copy list names.
+  template <class T>
+  InRecord In1000(T air::Aircraft::*field) const {
+    if (air::Rec1101Keeps(ctx_.doc, &(ctx_.doc.*field))) return {{0x1000}, {0x1101}};
+    return {0x1000};
+  }
+  inline static const InRecord kIn1000Or1001{{0x1000}, {0x1001}};
+  inline static const InRecord kInWing{{0x1000}, {0x1204}};
+  inline static const InRecord kInStab{{0x1000}, {0x1205}};
+  inline static const InRecord kInTail{{0x1000}, {0x1206}};
   NumberParams Surface(Cell cell, int16_t air::Aircraft::*field, Mask mask, double lo, InRecord record);
   NumberParams Efficiency(int column, int16_t air::Aircraft::*field, Label* heading, InRecord record);
   NumberParams MomentOfInertia(int column, int32_t air::Aircraft::*field);

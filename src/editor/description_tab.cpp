@@ -162,7 +162,7 @@ CheckParams DescriptionTab::Opt0329Box(std::size_t i) {
           .caption = kCaptions[i],
           .field = {&air::Aircraft::Opt0329, i},
           .versions = kByPage,
-          .record = {&air::Aircraft::Has0329, "0329"}};
+          .record = {0x0329}};
 }
 
 void DescriptionTab::layOut() {

@@ -77,7 +77,7 @@ void EnginesTab::layOut() {
 
 NumberParams EnginesTab::Reciprocating(NumberParams params) {
   params.when = [this] { return reciprocating(); };
-  params.record = {&air::Aircraft::Has0500, "0500"};
+  params.record = {0x0500};
   return params;
 }
 
@@ -100,7 +100,7 @@ OptionParams EnginesTab::PropTypeOption(std::size_t i) {
           .when = [this] { return reciprocating(); },
           // WEXO files do not hold the type.
           .enabledWhen = [this] { return !wexo(); },
-          .record = {&air::Aircraft::Has0330, "0330"},
+          .record = {0x0330},
           .after = [this] { chkPropAuto.click(); }};
 }
 
@@ -115,7 +115,7 @@ OptionParams EnginesTab::MixTypeOption(std::size_t i) {
           .when = [this] { return reciprocating(); },
           // Only FS6 files hold the mixture type.
           .enabledWhen = [this] { return fs6(); },
-          .record = {&air::Aircraft::Has0321, "0321"}};
+          .record = {0x0321}};
 }
 
 NumberParams EnginesTab::Rs0500_9Box(std::size_t i) {
@@ -257,7 +257,7 @@ NumberParams EnginesTab::EngineLocation(int engine, std::size_t i) {
           // The file holds all four engines' locations, which the report prints too.
           .fillHidden = true,
           // FS6 files hold the locations in record 1100 and, in FS98, its copy 1002.
-          .record = {{&air::Aircraft::Has1100, "1100"}, {&air::Aircraft::Has1002, "1002"}}};
+          .record = {{0x1100}, {0x1002}}};
 }
 
 bool EnginesTab::chooseEngineKind() {

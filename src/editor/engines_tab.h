@@ -166,7 +166,7 @@ class EnginesTab : public TabPage {
        .field = &air::Aircraft::PropAuto,
        .versions = kFs6,
        .when = [this] { return reciprocating(); },
-       .record = {&air::Aircraft::Has0330, "0330"},
+       .record = {0x0330},
        .shows = [this] { return doc().PropAuto == 3 ? CheckBox::kChecked : CheckBox::kUnchecked; },
        .store = [this](int state) { propAuto(state); }}};
   // Max and Min Pitch (propeller), then five of unknown use.
@@ -371,7 +371,7 @@ class EnginesTab : public TabPage {
   air::Aircraft& doc() { return ctx_.doc; }
   const air::Aircraft& doc() const { return ctx_.doc; }
   // The FS95 form of record 0600 keeps two values that the FS98 form has no cell for.
-  inline static const InRecord kInFs95Turbine{{&air::Aircraft::Has0600, "0600", kFs95}};
+  inline static const InRecord kInFs95Turbine{{0x0600, kFs95}};
   bool reciprocating() const { return kind_ == engines::Kind::kReciprocating; }
   bool jet() const { return kind_ == engines::Kind::kJet; }
   bool fs5() const { return doc().Version < air::kVersionWexo; }
@@ -380,7 +380,7 @@ class EnginesTab : public TabPage {
   // A row of the reciprocating or of the jet panel: shown and filled for that kind of engine only.
   // FS6 files keep a row's field in the engine's record, 0500 or 0600, unless `record` says otherwise.
   NumberParams Reciprocating(NumberParams params);
-  NumberParams Jet(NumberParams params, InRecord record = {&air::Aircraft::Has0600, "0600"});
+  NumberParams Jet(NumberParams params, InRecord record = {0x0600});
   OptionParams PropTypeOption(std::size_t i);
   OptionParams MixTypeOption(std::size_t i);
   NumberParams Rs0500_9Box(std::size_t i);
@@ -389,8 +389,7 @@ class EnginesTab : public TabPage {
   NumberParams RpmScalar(int row, const char* caption, int16_t air::Aircraft::*field);
   // Box k of the 16 of "Unknown (0500)", four to a column.
   NumberParams UnknownPropBox(int k, const char* caption, DocNumber field);
-  NumberParams UnknownJetBox(int k, const char* caption, DocNumber field,
-                             InRecord record = {&air::Aircraft::Has0600, "0600"});
+  NumberParams UnknownJetBox(int k, const char* caption, DocNumber field, InRecord record = {0x0600});
   NumberParams Rec0600mBox(std::size_t i);
   NumberParams SpoolTime(Place at, const char* caption, int16_t air::Aircraft::*field);
   NumberParams OilTempScalar(int row, const char* caption, int16_t air::Aircraft::*field, Versions versions);

@@ -31,6 +31,7 @@ class DocNumber {
   // A number that no member names by itself, or a different one by version: the dynamics module
   // identifier is `Sect[0].Id` in a WEXO file and `MainHead[0]` in an FS5 file.
   explicit DocNumber(std::function<int16_t&(air::Aircraft&)> at) : field_(Element16{std::move(at)}) {}
+  explicit DocNumber(std::function<int32_t&(air::Aircraft&)> at) : field_(Element32{std::move(at)}) {}
 
   int64_t get(const air::Aircraft& a) const {
     return std::visit([&](const auto& f) -> int64_t { return Ref(const_cast<air::Aircraft&>(a), f); },

@@ -1,7 +1,9 @@
 #include "editor/field_rows.h"
 
+#include <stdexcept>
 #include <utility>
 
+#include "air/fs6_records.h"
 #include "editor/tab_page.h"
 
 namespace editor {
@@ -36,6 +38,14 @@ FieldRow::FieldRow(TabPage& page, Versions versions, bool panelShows, bool fillH
   page.addRow(*this);
 }
 
+OptionalRecord::OptionalRecord(int32_t id, Versions versions)
+    : has(nullptr), number(air::RecordName(id)), versions(versions) {
+  const air::Fs6Record* record = air::FindFs6Record(id);
+  if (record == nullptr || record->flag == nullptr)
+    throw std::logic_error("record " + number + " is no optional record of the catalogue");
+  has = record->flag;
+}
+
 bool InRecord::heldBy(const air::Aircraft& a) const {
   if (a.Version <= air::kVersionWexo) return true;
   bool applies = false;
@@ -48,7 +58,7 @@ bool InRecord::heldBy(const air::Aircraft& a) const {
 }
 
 std::string InRecord::missing(const air::Aircraft& a) const {
-  std::vector<const char*> numbers;
+  std::vector<std::string> numbers;
   for (const OptionalRecord& r : records_)
     if (r.versions.has(a.Version)) numbers.push_back(r.number);
   std::string text = numbers.size() == 1 ? "not in this file: record " : "not in this file: records ";

@@ -70,11 +70,13 @@ inline constexpr Versions kNotFs5{15 & ~Versions::kFs5Files};
 // Rows that the page's own steps show, hide and fill; the page's fill passes them by.
 inline constexpr Versions kByPage{0};
 
-// An optional record of FS6 files; `versions`: the versions whose files keep the field there.
+// An optional record of FS6 files, named by its identifier (0x1100) and resolved through the record
+// catalogue; `versions`: the versions whose files keep the field there.
 struct OptionalRecord {
-  bool air::Aircraft::*has = nullptr;
-  const char* number = "";
-  Versions versions = kFs6;
+  OptionalRecord(int32_t id, Versions versions = kFs6);  // NOLINT: a row names its record by identifier
+  bool air::Aircraft::*has;
+  std::string number;
+  Versions versions;
 };
 
 // The optional records that a row's field is saved in. An FS6 file that holds none of them would lose
@@ -82,7 +84,6 @@ struct OptionalRecord {
 class InRecord {
  public:
   InRecord() = default;
-  InRecord(bool air::Aircraft::*has, const char* number) : records_{{has, number}} {}
   InRecord(std::initializer_list<OptionalRecord> records) : records_(records) {}
   bool empty() const { return records_.empty(); }
   bool heldBy(const air::Aircraft& a) const;

@@ -196,7 +196,7 @@ OptionParams GeneralTab::GearOption(std::size_t i) {
           .number = static_cast<int>(i),
           .versions = i == 2 ? kFs98 : kAnyVersion,
           .fillHidden = true,
-          .record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1004, "1004"}},
+          .record = {{0x1000}, {0x1004}},
           .after = [this, i] { gearTypeChosen(i); }};
 }
 
@@ -225,7 +225,7 @@ NumberParams GeneralTab::FuelMainBox(std::size_t i) {
                                  Role::kIndependent);
   params.shownWith = i == 3 ? &lblFuelCentre : nullptr;
   params.versions = kFs98;
-  params.record = {&air::Aircraft::Has1003, "1003"};
+  params.record = {0x1003};
   params.fillHidden = true;
   return params;
 }
@@ -234,7 +234,7 @@ NumberParams GeneralTab::GearBox(std::size_t i, bool centre) {
   static const char* const kCaptions[] = {"R/L:", "Up/Dn:", "Fore/Aft:"};
   // The up/down and fore/aft positions feed the recalculation.
   const Role role = i == 0 ? Role::kIndependent : Role::kRecalcInput;
-  const InRecord record = {{&air::Aircraft::Has1100, "1100"}, {&air::Aircraft::Has1004, "1004"}};
+  const InRecord record = {{0x1100}, {0x1004}};
   if (centre) {
     NumberParams params = Location({&frameGearLoc, {Row(i), 1}}, {&air::Aircraft::CGear, i}, role);
     params.caption = kCaptions[i];
@@ -264,7 +264,7 @@ NumberParams GeneralTab::NoseScrapeBox(std::size_t i) {
                Role::kIndependent);
   if (e == 0) params.shownWith = over ? &lblScrapeOver : &lblScrapeUnder;
   params.versions = kFs98;
-  params.record = {&air::Aircraft::Has1005, "1005"};
+  params.record = {0x1005};
   params.fillHidden = true;
   return params;
 }
@@ -285,7 +285,7 @@ bool GeneralTab::fillColours() {
     list.setListIndex(-1);
     list.setVisible(true);
     // FS6 files keep the colours only in record 0200.
-    const InRecord record{&air::Aircraft::Has0200, "0200"};
+    const InRecord record{0x0200};
     const bool held = record.heldBy(a);
     list.setEnabled(held);
     list.setToolTip(held ? std::string() : record.missing(a));

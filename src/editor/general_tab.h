@@ -83,7 +83,7 @@ class GeneralTab : public TabPage {
                          .caption = "Castor",
                          .field = &air::Aircraft::Opt1004,
                          .versions = kByPage,
-                         .record = {&air::Aircraft::Has1004, "1004"}}};
+                         .record = {0x1004}}};
   CheckField chkWheelBrake{*this,
                            "chkWheelBrake",
                            {.at = {&frameGearType, {2, 1}},
@@ -192,10 +192,8 @@ class GeneralTab : public TabPage {
   static int Row(std::size_t i) { return static_cast<int>(i) + 1; }
   static NumberParams Location(Place at, DocNumber field, Role role);
   // The locations FS98 files also keep in records of their own.
-  inline static const InRecord kIn1100Or1003{{&air::Aircraft::Has1100, "1100"},
-                                             {&air::Aircraft::Has1003, "1003"}};
-  inline static const InRecord kIn1100Or1005{{&air::Aircraft::Has1100, "1100"},
-                                             {&air::Aircraft::Has1005, "1005"}};
+  inline static const InRecord kIn1100Or1003{{0x1100}, {0x1003}};
+  inline static const InRecord kIn1100Or1005{{0x1100}, {0x1005}};
   static NumberParams WithRecord(NumberParams params, InRecord record) {
     params.record = std::move(record);
     return params;

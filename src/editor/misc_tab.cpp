@@ -81,7 +81,7 @@ NumberParams MiscTab::TravelBox(std::size_t i) {
           .codec = misc::TravelPercent{},
           .range = {-3200, 3199},
           .message = Range{-3200, 3190},
-          .record = {&air::Aircraft::Has0300, "0300"}};
+          .record = {0x0300}};
 }
 
 NumberParams MiscTab::TemplateBox(int column, std::size_t row, DocNumber field, Versions versions) {
@@ -90,13 +90,13 @@ NumberParams MiscTab::TemplateBox(int column, std::size_t row, DocNumber field, 
           .mask = "#,##0",
           .range = {-32768, 32767},
           .versions = versions,
-          .record = {&air::Aircraft::Has1000, "1000"}};
+          .record = {0x1000}};
 }
 
 NumberParams MiscTab::Rec1000bBox(std::size_t i) {
   NumberParams params = TemplateBox(0, i, {&air::Aircraft::Rec1000b, i}, i == 0 ? kAnyVersion : kNotFs98);
   if (i == 0) {
-    params.record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1101, "1101"}};
+    params.record = {{0x1000}, {0x1101}};
     params.role = Role::kRecalculated;
     return params;
   }
@@ -133,7 +133,7 @@ NumberParams MiscTab::ImpactBox(std::size_t i, bool centre) {
                       .mask = "#,##0",
                       .range = misc::kImpactRange,
                       .groupedMessage = true,
-                      .record = {{&air::Aircraft::Has1100, "1100"}, {&air::Aircraft::Has1004, "1004"}},
+                      .record = {{0x1100}, {0x1004}},
                       .role = Role::kRecalculated,
                       .store = [this, i, centre](double x) { storeImpact(i, centre, x); }};
   if (i == 1) params.forms = {{.versions = kFs5, .field = {field, i}, .range = misc::kFs5SecondImpactRange}};
@@ -145,7 +145,7 @@ NumberParams MiscTab::Rec1000aBox(std::size_t i) {
           .field = {&air::Aircraft::Rec1000a, i},
           .range = {-32768, 32767},
           .versions = kNotFs98,
-          .record = {&air::Aircraft::Has1000, "1000"},
+          .record = {0x1000},
           .role = i == 0 ? Role::kIndependent : Role::kRecalcInput};
 }
 

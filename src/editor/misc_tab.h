@@ -82,14 +82,14 @@ class MiscTab : public TabPage {
                              .field = &air::Aircraft::DragScalar,
                              .range = {-32768, 32767},
                              .versions = kFs5OrFs95,
-                             .record = {&air::Aircraft::Has1000, "1000"}}};
+                             .record = {0x1000}}};
   NumberField txt1000d{*this,
                        "txt1000d",
                        {.at = {&framTab4[1], {1, 1}},
                         .caption = "IAS Base:",
                         .field = &air::Aircraft::Rec1000d,
                         .range = {-32768, 32767},
-                        .record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1101, "1101"}}}};
+                        .record = {{0x1000}, {0x1101}}}};
   NumberField txt1000f{*this,
                        "txt1000f",
                        {.at = {&framTab4[1], {2, 1}},
@@ -100,7 +100,7 @@ class MiscTab : public TabPage {
                         .mask = "0.00",
                         .range = {-180, 180},
                         .versions = kFs6,
-                        .record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1204, "1204"}}}};
+                        .record = {{0x1000}, {0x1204}}}};
   NumberField txt1000g{*this,
                        "txt1000g",
                        {.at = {&framTab4[1], {3, 1}},
@@ -109,7 +109,7 @@ class MiscTab : public TabPage {
                         .mask = "#,##0",
                         .range = {0, 2100000},
                         .versions = kFs6,
-                        .record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1204, "1204"}},
+                        .record = {{0x1000}, {0x1204}},
                         .role = Role::kRecalculated}};
 
   // "Template Scalars": columns 1015, 1018, 1026, 1056, 1059; rows Scalar, Coeff 1, Coeff 2.
@@ -119,14 +119,14 @@ class MiscTab : public TabPage {
   ControlGroup<NumberField, 3> txt1000c{"txt1000c", [this](std::size_t i, std::string name) {
                                           return NumberField(*this, std::move(name), Rec1000cBox(i));
                                         }};
-  ControlGroup<NumberField, 3> txt1000e{
-      "txt1000e", [this](std::size_t i, std::string name) {
-        NumberParams params =
-            TemplateBox(2, i, {&air::Aircraft::Rec1000e, i}, i == 0 ? kAnyVersion : kNotFs98);
-        // FS98 files keep the first value in record 1101 too.
-        if (i == 0) params.record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1101, "1101"}};
-        return NumberField(*this, std::move(name), std::move(params));
-      }};
+  ControlGroup<NumberField, 3> txt1000e{"txt1000e", [this](std::size_t i, std::string name) {
+                                          NumberParams params =
+                                              TemplateBox(2, i, {&air::Aircraft::Rec1000e, i},
+                                                          i == 0 ? kAnyVersion : kNotFs98);
+                                          // FS98 files keep the first value in record 1101 too.
+                                          if (i == 0) params.record = {{0x1000}, {0x1101}};
+                                          return NumberField(*this, std::move(name), std::move(params));
+                                        }};
   ControlGroup<NumberField, 3> txt1000h{"txt1000h", [this](std::size_t i, std::string name) {
                                           return NumberField(
                                               *this, std::move(name),
@@ -152,22 +152,21 @@ class MiscTab : public TabPage {
                        .codec = air::codec::UnsignedWord{},
                        .mask = "#,##0",
                        .range = {0, 65535},
-                       .record = {{&air::Aircraft::Has1100, "1100"}, {&air::Aircraft::Has1101, "1101"}}}};
+                       .record = {{0x1100}, {0x1101}}}};
 
   // "Other Locations/Offsets": the centre of gravity from the centre of rotation, and location 1158.
   ControlGroup<NumberField, 3> txt1000a{"txt1000a", [this](std::size_t i, std::string name) {
                                           return NumberField(*this, std::move(name), Rec1000aBox(i));
                                         }};
-  ControlGroup<NumberField, 3> txtOtherLoc{
-      "txtOtherLoc", [this](std::size_t i, std::string name) {
-        return NumberField(
-            *this, std::move(name),
-            {.at = {&framTab4[4], {static_cast<int>(i) + 1, 2}},
-             .field = {&air::Aircraft::OtherLoc, i},
-             .mask = "#,##0",
-             .range = {-32768, 32767},
-             .record = {{&air::Aircraft::Has1100, "1100"}, {&air::Aircraft::Has1003, "1003"}}});
-      }};
+  ControlGroup<NumberField, 3> txtOtherLoc{"txtOtherLoc", [this](std::size_t i, std::string name) {
+                                             return NumberField(
+                                                 *this, std::move(name),
+                                                 {.at = {&framTab4[4], {static_cast<int>(i) + 1, 2}},
+                                                  .field = {&air::Aircraft::OtherLoc, i},
+                                                  .mask = "#,##0",
+                                                  .range = {-32768, 32767},
+                                                  .record = {{0x1100}, {0x1003}}});
+                                           }};
 
   // "Payload Factors"
   NumberField txtMPayload{*this,

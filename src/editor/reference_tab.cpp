@@ -111,8 +111,7 @@ CheckParams ReferenceTab::Opt0333Box(std::size_t i) {
 
 CheckParams ReferenceTab::Opt0339Box(std::size_t i) {
   return Option({static_cast<int>(i), 2},
-                i == 0 ? "Option 0339a:" : "Option 0339b:", {&air::Aircraft::Opt0339, i}, kFs98,
-                {&air::Aircraft::Has0339, "0339"});
+                i == 0 ? "Option 0339a:" : "Option 0339b:", {&air::Aircraft::Opt0339, i}, kFs98, {0x0339});
 }
 
 // Boxes 4 and 5 of the tank capacity rule, as plain signed numbers.

@@ -55,24 +55,22 @@ class ReferenceTab : public TabPage {
        .shows = [this] { return ShownText(fs6() ? doc().SourceName.str() : doc().AIRfileName.str()); }}};
   TextField txtComplexModel{*this, MemberName("txtComplexID", 6),
                             ModelName(1, "Textured Model:", nullptr, &air::Aircraft::ComplexModel)};
-  TextField txtSimpleModel{
-      *this, MemberName("txtSimpleID", 6),
-      ModelName(2, "Simple Model:", &lblSimpleModel, &air::Aircraft::SimpleModel,
-                {{&air::Aircraft::Has0102, "0102", kFs95}, {&air::Aircraft::Has1300, "1300", kFs98}},
-                &air::Aircraft::Rec1300Text)};
-  TextField txtCrashModel{
-      *this, MemberName("txtCrashID", 6),
-      ModelName(3, "Crash Model:", nullptr, &air::Aircraft::CrashModel, {&air::Aircraft::Has0103, "0103"})};
+  TextField txtSimpleModel{*this, MemberName("txtSimpleID", 6),
+                           ModelName(2, "Simple Model:", &lblSimpleModel, &air::Aircraft::SimpleModel,
+                                     {{0x0102, kFs95}, {0x1300, kFs98}}, &air::Aircraft::Rec1300Text)};
+  TextField txtCrashModel{*this, MemberName("txtCrashID", 6),
+                          ModelName(3, "Crash Model:", nullptr, &air::Aircraft::CrashModel, {0x0103})};
   FillStep fileNames{*this, [this] { return fillFileNames(); }};
 
   // "Identification Codes".
-  TextField txtRegNum{*this,
-                      "txtRegNum",
-                      {.at = {&framIdent, {0, 1, 1, 4}},
-                       .caption = "Registration:",
-                       .versions = kNotWexo,
-                       .shows = [this] { return ShownText(fs6() ? doc().RegNum.str() : doc().Fs5RegNum.str()); },
-                       .rule = [this](const std::string& t) { regNumChanged(t); }}};
+  TextField txtRegNum{
+      *this,
+      "txtRegNum",
+      {.at = {&framIdent, {0, 1, 1, 4}},
+       .caption = "Registration:",
+       .versions = kNotWexo,
+       .shows = [this] { return ShownText(fs6() ? doc().RegNum.str() : doc().Fs5RegNum.str()); },
+       .rule = [this](const std::string& t) { regNumChanged(t); }}};
   FillStep panelsetLabel{*this, [this] { return fillPanelsetLabel(); }};
   NumberField txtPnlCode{
       *this,
@@ -83,7 +81,7 @@ class ReferenceTab : public TabPage {
        .field = &air::Aircraft::PnlCode,
        .range = {48, 72},
        .forms = {{.versions = kWexo, .field = &air::Aircraft::PnlIndex, .range = Range{0, 8}}},
-       .record = {{&air::Aircraft::Has1000, "1000"}, {&air::Aircraft::Has1101, "1101"}},
+       .record = {{0x1000}, {0x1101}},
        .role = Role::kPlain,
        .store = [this](double x) { pnlCodeChanged(x); }}};
   TextField txtPnlAscii{*this,
@@ -111,39 +109,31 @@ class ReferenceTab : public TabPage {
                          framConfigOptions.setVisible(ctx_.doc.Version >= air::kVersionFs95);
                          return true;
                        }};
-  CheckField chkOpt0105{
-      *this, "chkOpt0105",
-      Option({0, 1}, "Option 0105:", &air::Aircraft::Opt0105, kFs98, {&air::Aircraft::Has0105, "0105"})};
+  CheckField chkOpt0105{*this, "chkOpt0105",
+                        Option({0, 1}, "Option 0105:", &air::Aircraft::Opt0105, kFs98, {0x0105})};
   CheckField chkOpt0319{*this, "chkOpt0319", Option({0, 0}, "Option 0319:", &air::Aircraft::Opt0319, kFs6)};
-  CheckField chkOpt0322{
-      *this, "chkOpt0322",
-      Option({1, 0}, "Option 0322:", &air::Aircraft::Opt0322, kFs6, {&air::Aircraft::Has0322, "0322"})};
-  CheckField chkOpt0323{
-      *this, "chkOpt0323",
-      Option({1, 1}, "Carb Heat:", &air::Aircraft::Opt0323, kFs98, {&air::Aircraft::Has0323, "0323"})};
-  CheckField chkOpt0324{
-      *this, "chkOpt0324",
-      Option({2, 1}, "Pitot Heat:", &air::Aircraft::Opt0324, kFs98, {&air::Aircraft::Has0324, "0324"})};
+  CheckField chkOpt0322{*this, "chkOpt0322",
+                        Option({1, 0}, "Option 0322:", &air::Aircraft::Opt0322, kFs6, {0x0322})};
+  CheckField chkOpt0323{*this, "chkOpt0323",
+                        Option({1, 1}, "Carb Heat:", &air::Aircraft::Opt0323, kFs98, {0x0323})};
+  CheckField chkOpt0324{*this, "chkOpt0324",
+                        Option({2, 1}, "Pitot Heat:", &air::Aircraft::Opt0324, kFs98, {0x0324})};
   // Display-only.
-  CheckField chkOpt0325{
-      *this, "chkOpt0325",
-      Option({3, 1}, "Option 0325a:", &air::Aircraft::Opt0325, kFs98, {&air::Aircraft::Has0325, "0325"})};
+  CheckField chkOpt0325{*this, "chkOpt0325",
+                        Option({3, 1}, "Option 0325a:", &air::Aircraft::Opt0325, kFs98, {0x0325})};
   CheckField chkOpt0331{*this, "chkOpt0331", Option({2, 0}, "Option 0331:", &air::Aircraft::Opt0331, kFs6)};
   ControlGroup<CheckField, 2> chkOpt0333{"chkOpt0333", [this](std::size_t i, std::string name) {
                                            return CheckField(*this, std::move(name), Opt0333Box(i));
                                          }};
-  CheckField chkOpt0338{
-      *this, "chkOpt0338",
-      Option({4, 1}, "Option 0338:", &air::Aircraft::Opt0338, kFs98, {&air::Aircraft::Has0338, "0338"})};
+  CheckField chkOpt0338{*this, "chkOpt0338",
+                        Option({4, 1}, "Option 0338:", &air::Aircraft::Opt0338, kFs98, {0x0338})};
   ControlGroup<CheckField, 2> chkOpt0339{"chkOpt0339", [this](std::size_t i, std::string name) {
                                            return CheckField(*this, std::move(name), Opt0339Box(i));
                                          }};
   CheckField chkOpt0340{*this, MemberName("chkOpt0340", 0),
-                        Option({2, 2}, "Option 0340a:", {&air::Aircraft::Opt0340, 0}, kFs98,
-                               {&air::Aircraft::Has0340, "0340"})};
-  CheckField chkOpt0344{
-      *this, "chkOpt0344",
-      Option({3, 2}, "Option 0344:", &air::Aircraft::Opt0344, kFs98, {&air::Aircraft::Has0344, "0344"})};
+                        Option({2, 2}, "Option 0340a:", {&air::Aircraft::Opt0340, 0}, kFs98, {0x0340})};
+  CheckField chkOpt0344{*this, "chkOpt0344",
+                        Option({3, 2}, "Option 0344:", &air::Aircraft::Opt0344, kFs98, {0x0344})};
   FillStep otherPagesOptions{*this, [this] { return fillOtherPagesOptions(); }};
 
   // "Unused ?": no WEXO file has these tanks.

@@ -458,61 +458,64 @@ constexpr Token kFramUnused[] = {
     "(They are included for the sake of completeness).", CR,
 };
 
-
+// Each entry with the controls that show it: a double-click unless a click is named. "Frame1" is the
+// recalculation window's frame; the main window's are Frame1(0) to Frame1(23).
 constexpr Entry kEntries[] = {
-    {Id::kCmdHelp0, "cmdHelp0 Click", kCmdHelp0},
-    {Id::kCmdHelp1, "cmdHelp1 Click", kCmdHelp1},
-    {Id::kCmdHelp2, "cmdHelp2 Click", kCmdHelp2},
-    {Id::kCmdHelp3, "cmdHelp3 Click", kCmdHelp3},
-    {Id::kCmdHelp4, "cmdHelp4 Click", kCmdHelp4},
-    {Id::kCmdHelp5, "cmdHelp5 Click", kCmdHelp5},
-    {Id::kCmdHelpC, "cmdHelpC Click", kCmdHelpC},
-    {Id::kFramCalc, "framCalc(0) .. framCalc(6) DblClick", kFramCalc},
-    {Id::kFrmRecalcFrame1, "frmRecalc Frame1 DblClick", kFrmRecalcFrame1},
-    {Id::kFrame1_0, "Frame1(0) DblClick", kFrame1_0},
-    {Id::kFrame1_1, "Frame1(1) DblClick", kFrame1_1},
-    {Id::kFrame1_2, "Frame1(2) DblClick", kFrame1_2},
-    {Id::kFrame1_3, "Frame1(3) DblClick, lblColNote Click", kFrame1_3},
-    {Id::kFrame1_4, "Frame1(4) DblClick", kFrame1_4},
-    {Id::kFrame1_5, "Frame1(5) DblClick", kFrame1_5},
-    {Id::kFrame1_6, "Frame1(6) DblClick", kFrame1_6},
-    {Id::kFrame1_7, "Frame1(7) DblClick", kFrame1_7},
-    {Id::kFrame1_8, "Frame1(8) DblClick", kFrame1_8},
-    {Id::kFrame1_9, "Frame1(9) DblClick", kFrame1_9},
-    {Id::kFrame1_10, "Frame1(10) DblClick", kFrame1_10},
-    {Id::kFrame1_11, "Frame1(11) DblClick", kFrame1_11},
-    {Id::kFrame1_12, "Frame1(12) DblClick", kFrame1_12},
-    {Id::kFrame1_13, "Frame1(13) DblClick", kFrame1_13},
-    {Id::kFrame1_14, "Frame1(14) DblClick", kFrame1_14},
-    {Id::kFrame1_15, "Frame1(15) DblClick", kFrame1_15},
-    {Id::kFrame1_16, "Frame1(16) DblClick", kFrame1_16},
-    {Id::kFrame1_17, "Frame1(17) DblClick", kFrame1_17},
-    {Id::kFrame1_18, "Frame1(18) DblClick", kFrame1_18},
-    {Id::kFrame1_19, "Frame1(19) DblClick", kFrame1_19},
-    {Id::kFrame1_20, "Frame1(20) DblClick", kFrame1_20},
-    {Id::kFrame1_21, "Frame1(21) DblClick", kFrame1_21},
-    {Id::kFrame1_22, "Frame1(22) DblClick", kFrame1_22},
-    {Id::kFrame1_23, "Frame1(23) DblClick", kFrame1_23},
-    {Id::kFramTab4_0, "framTab4(0) DblClick", kFramTab4_0},
-    {Id::kFramTab4_1, "framTab4(1) DblClick", kFramTab4_1},
-    {Id::kFramTab4_2, "framTab4(2) DblClick", kFramTab4_2},
-    {Id::kFramTab4_3, "framTab4(3) DblClick", kFramTab4_3},
-    {Id::kFramTab4_4, "framTab4(4) DblClick", kFramTab4_4},
-    {Id::kFramTab4_7, "framTab4(7) DblClick", kFramTab4_7},
-    {Id::kFramEngStats, "framEngStats DblClick", kFramEngStats},
-    {Id::kFramEngLoc, "framEngLoc DblClick", kFramEngLoc},
-    {Id::kFramUnknown, "framUnknownProp DblClick, framUnknownJet DblClick", kFramUnknown},
-    {Id::kFramPropRPM, "framPropRPM DblClick", kFramPropRPM},
-    {Id::kLblTab3, "lblTab3(n) DblClick", kLblTab3},
-    {Id::kFramFuelLoc, "framFuelLoc(0), framFuelLoc(1) DblClick", kFramFuelLoc},
-    {Id::kFramF6Perf, "framF6Perf DblClick", kFramF6Perf},
-    {Id::kFramWEXOPerf, "framWEXOPerf DblClick", kFramWEXOPerf},
-    {Id::kFramFileNamesFs5, "framFileNames DblClick, version below 59", kFramFileNamesFs5},
-    {Id::kFramFileNamesWexoFs6, "framFileNames DblClick, version 59 or above", kFramFileNamesWexoFs6},
-    {Id::kFramIdentFs5, "framIdent DblClick, version below 59", kFramIdentFs5},
-    {Id::kFramIdentWexoFs6, "framIdent DblClick, version 59 or above", kFramIdentWexoFs6},
-    {Id::kFramConfigOptions, "framConfigOptions DblClick", kFramConfigOptions},
-    {Id::kFramUnused, "framUnused DblClick", kFramUnused},
+    {Id::kCmdHelp0, {{"cmdHelp0", Event::kClick}}, kCmdHelp0},
+    {Id::kCmdHelp1, {{"cmdHelp1", Event::kClick}}, kCmdHelp1},
+    {Id::kCmdHelp2, {{"cmdHelp2", Event::kClick}}, kCmdHelp2},
+    {Id::kCmdHelp3, {{"cmdHelp3", Event::kClick}}, kCmdHelp3},
+    {Id::kCmdHelp4, {{"cmdHelp4", Event::kClick}}, kCmdHelp4},
+    {Id::kCmdHelp5, {{"cmdHelp5", Event::kClick}}, kCmdHelp5},
+    {Id::kCmdHelpC, {{"cmdHelpC", Event::kClick}}, kCmdHelpC},
+    {Id::kFramCalc, {{"framCalc(0)"}, {"framCalc(1)"}, {"framCalc(2)"}, {"framCalc(3)"}, {"framCalc(4)"},
+                     {"framCalc(5)"}, {"framCalc(6)"}}, kFramCalc},
+    {Id::kFrmRecalcFrame1, {{"Frame1"}}, kFrmRecalcFrame1},
+    {Id::kFrame1_0, {{"Frame1(0)"}}, kFrame1_0},
+    {Id::kFrame1_1, {{"Frame1(1)"}}, kFrame1_1},
+    {Id::kFrame1_2, {{"Frame1(2)"}}, kFrame1_2},
+    {Id::kFrame1_3, {{"Frame1(3)", Event::kDblClick}, {"lblColNote", Event::kClick}}, kFrame1_3},
+    {Id::kFrame1_4, {{"Frame1(4)"}}, kFrame1_4},
+    {Id::kFrame1_5, {{"Frame1(5)"}}, kFrame1_5},
+    {Id::kFrame1_6, {{"Frame1(6)"}}, kFrame1_6},
+    {Id::kFrame1_7, {{"Frame1(7)"}}, kFrame1_7},
+    {Id::kFrame1_8, {{"Frame1(8)"}}, kFrame1_8},
+    {Id::kFrame1_9, {{"Frame1(9)"}}, kFrame1_9},
+    {Id::kFrame1_10, {{"Frame1(10)"}}, kFrame1_10},
+    {Id::kFrame1_11, {{"Frame1(11)"}}, kFrame1_11},
+    {Id::kFrame1_12, {{"Frame1(12)"}}, kFrame1_12},
+    {Id::kFrame1_13, {{"Frame1(13)"}}, kFrame1_13},
+    {Id::kFrame1_14, {{"Frame1(14)"}}, kFrame1_14},
+    {Id::kFrame1_15, {{"Frame1(15)"}}, kFrame1_15},
+    {Id::kFrame1_16, {{"Frame1(16)"}}, kFrame1_16},
+    {Id::kFrame1_17, {{"Frame1(17)"}}, kFrame1_17},
+    {Id::kFrame1_18, {{"Frame1(18)"}}, kFrame1_18},
+    {Id::kFrame1_19, {{"Frame1(19)"}}, kFrame1_19},
+    {Id::kFrame1_20, {{"Frame1(20)"}}, kFrame1_20},
+    {Id::kFrame1_21, {{"Frame1(21)"}}, kFrame1_21},
+    {Id::kFrame1_22, {{"Frame1(22)"}}, kFrame1_22},
+    {Id::kFrame1_23, {{"Frame1(23)"}}, kFrame1_23},
+    {Id::kFramTab4_0, {{"framTab4(0)"}}, kFramTab4_0},
+    {Id::kFramTab4_1, {{"framTab4(1)"}}, kFramTab4_1},
+    {Id::kFramTab4_2, {{"framTab4(2)"}}, kFramTab4_2},
+    {Id::kFramTab4_3, {{"framTab4(3)"}}, kFramTab4_3},
+    {Id::kFramTab4_4, {{"framTab4(4)"}}, kFramTab4_4},
+    {Id::kFramTab4_7, {{"framTab4(7)"}}, kFramTab4_7},
+    {Id::kFramEngStats, {{"framEngStats"}}, kFramEngStats},
+    {Id::kFramEngLoc, {{"framEngLoc"}}, kFramEngLoc},
+    {Id::kFramUnknown, {{"framUnknownProp"}, {"framUnknownJet"}}, kFramUnknown},
+    {Id::kFramPropRPM, {{"framPropRPM"}}, kFramPropRPM},
+    {Id::kLblTab3, {{"lblTab3(0)"}, {"lblTab3(1)"}, {"lblTab3(2)"}}, kLblTab3},
+    {Id::kFramFuelLoc, {{"framFuelLoc(0)"}, {"framFuelLoc(1)"}}, kFramFuelLoc},
+    {Id::kFramF6Perf, {{"framF6Perf"}}, kFramF6Perf},
+    {Id::kFramWEXOPerf, {{"framWEXOPerf"}}, kFramWEXOPerf},
+    {Id::kFramFileNamesFs5, {{"framFileNames", Event::kDblClick, Trigger::kBelow59}}, kFramFileNamesFs5},
+    {Id::kFramFileNamesWexoFs6, {{"framFileNames", Event::kDblClick, Trigger::kFrom59}},
+     kFramFileNamesWexoFs6},
+    {Id::kFramIdentFs5, {{"framIdent", Event::kDblClick, Trigger::kBelow59}}, kFramIdentFs5},
+    {Id::kFramIdentWexoFs6, {{"framIdent", Event::kDblClick, Trigger::kFrom59}}, kFramIdentWexoFs6},
+    {Id::kFramConfigOptions, {{"framConfigOptions"}}, kFramConfigOptions},
+    {Id::kFramUnused, {{"framUnused"}}, kFramUnused},
 };
 
 // clang-format on
@@ -561,25 +564,11 @@ std::string HelpText(Id id, const Inserts& inserts) {
   return text;
 }
 
-std::optional<Id> Frame1Text(int index) {
-  if (index < 0 || index > 23) return std::nullopt;
-  return static_cast<Id>(static_cast<int>(Id::kFrame1_0) + index);
-}
-
-std::optional<Id> FramTab4Text(int index) {
-  static constexpr std::array<std::optional<Id>, 8> kByIndex = {
-      Id::kFramTab4_0, Id::kFramTab4_1, Id::kFramTab4_2, Id::kFramTab4_3,
-      Id::kFramTab4_4, std::nullopt,    std::nullopt,    Id::kFramTab4_7};
-  if (index < 0 || index >= static_cast<int>(kByIndex.size())) return std::nullopt;
-  return kByIndex[static_cast<std::size_t>(index)];
-}
-
-Id FramFileNamesText(int version) {
-  return version < 59 ? Id::kFramFileNamesFs5 : Id::kFramFileNamesWexoFs6;
-}
-
-Id FramIdentText(int version) {
-  return version < 59 ? Id::kFramIdentFs5 : Id::kFramIdentWexoFs6;
+std::optional<Id> TextShownBy(std::string_view control, Event event, int version) {
+  for (const Entry& entry : kEntries)
+    for (const Trigger& t : entry.shownBy)
+      if (t.control == control && t.event == event && t.holdsFor(version)) return entry.id;
+  return std::nullopt;
 }
 
 }  // namespace help

@@ -2,7 +2,9 @@
 // shows which.
 #pragma once
 
+#include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -91,9 +93,40 @@ struct Token {
   constexpr Token(const char* text) : kind(kPiece), piece(text) {}
 };
 
+enum class Event { kClick, kDblClick };
+
+// A control and event that shows an entry: the control's documented name, as the window's registry
+// holds it, and the open files it shows the entry for (by version code).
+struct Trigger {
+  enum Versions { kAny, kBelow59, kFrom59 };
+  std::string_view control;
+  Event event = Event::kDblClick;
+  Versions versions = kAny;
+
+  constexpr bool holdsFor(int version) const {
+    return versions == kAny || (versions == kBelow59) == (version < 59);
+  }
+};
+
+// The triggers of one entry: as many as a group of controls that shows one text has members.
+class Triggers {
+ public:
+  static constexpr std::size_t kMost = 7;
+  constexpr Triggers(std::initializer_list<Trigger> triggers) {
+    if (triggers.size() > kMost) throw "more triggers than an entry holds";
+    for (const Trigger& t : triggers) list_[size_++] = t;
+  }
+  constexpr const Trigger* begin() const { return list_.data(); }
+  constexpr const Trigger* end() const { return list_.data() + size_; }
+
+ private:
+  std::array<Trigger, kMost> list_{};
+  std::size_t size_ = 0;
+};
+
 struct Entry {
   Id id;
-  std::string_view shownBy;  // the controls and events that show it, as people read them
+  Triggers shownBy;
   std::span<const Token> tokens;
 };
 
@@ -104,13 +137,8 @@ const Entry& EntryOf(Id id);
 // The message text of an entry: its elements joined, line breaks as single carriage returns.
 std::string HelpText(Id id, const Inserts& inserts);
 
-// The text a member of the main window's Frame1 group shows (0 .. 23).
-std::optional<Id> Frame1Text(int index);
-// The text a member of the Miscellaneous page's framTab4 group shows; none for 5 and 6.
-std::optional<Id> FramTab4Text(int index);
-// The variants of the Reference page's two frames by the open file's version code: one for the FS5
-// family (below 59), one for WEXO and FS6 files.
-Id FramFileNamesText(int version);
-Id FramIdentText(int version);
+// The entry that `event` on `control` shows with a file of `version` open; none for a control that
+// shows no help (framTab4(5) and framTab4(6), which have no caption).
+std::optional<Id> TextShownBy(std::string_view control, Event event, int version);
 
 }  // namespace help

@@ -2,8 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <iterator>
+#include <stdexcept>
+#include <string>
 #include <utility>
+#include <variant>
 
 #include "air/fs6_records.h"
 #include "air/messages.h"
@@ -31,43 +35,101 @@ constexpr const char* kFrameCaptions[] = {"Lift/Drag (1100)",
                                           "Pitch Stability Components (1100)",
                                           "Yaw Stability Components (1100)"};
 
-// The numbered boxes of the frames with one column, top to bottom.
-constexpr int kOverallBoxes[] = {1101, 1108, 1109, 1110};
-constexpr int kRollBoxes[] = {1116, 1117, 1118, 1152};
-constexpr int kConstantBoxes[] = {1115, 1128, 1129, 1134, 1135, 1136, 1138,
-                                  1139, 1140, 1141, 1146, 1147, 1154, 1155};
-constexpr int kPitchBoxes[] = {1102, 1103, 1104, 1105, 1121, 1122, 1123, 1124, 1125, 1126, 1127};
-constexpr int kYawBoxes[] = {1112, 1113, 1119, 1120, 1132, 1133, 1137, 1142,
-                             1143, 1144, 1145, 1148, 1149, 1150, 1151, 1153};
+// Which files show a box: every file, all but FS98 files (filled for every version), or FS95 and FS98
+// files only.
+enum Shown { kAll, kNotForFs98, kFs6Only };
 
-constexpr int k32BitFields[] = {1102, 1104, 1112, 1116, 1119, 1121, 1123, 1124,
-                                1125, 1126, 1127, 1132, 1137, 1142, 1152, 1153};
-// Hidden for FS98 files, filled for every version.
-constexpr int kHiddenForFs98[] = {1114, 1107, 1101, 1103, 1109, 1113, 1115, 1117, 1118, 1120, 1122,
-                                  1126, 1134, 1135, 1136, 1137, 1140, 1141, 1143, 1145, 1149, 1151};
-// Shown and filled for FS95 and FS98 files only.
-constexpr int kFs6Only[] = {1128, 1129, 1138, 1139, 1146, 1147, 1154, 1155};
-// The colours: red for what the recalculation overwrites, purple for its inputs, blue for the rest.
-constexpr int kRecalculated[] = {1114, 1107, 1106, 1102, 1104, 1105, 1108, 1112, 1116, 1119, 1121, 1123,
-                                 1124, 1125, 1126, 1127, 1132, 1137, 1142, 1144, 1148, 1150, 1152, 1153};
-constexpr int kRecalcInputs[] = {1101, 1103, 1110, 1117, 1118, 1120, 1122, 1133, 1143, 1145};
+// One row per box of the window, frame by frame and top to bottom, in the order of the fill; the
+// lift boxes, which have names of their own, last. The number names the record's field through its
+// declaration, which also gives its width.
+struct BoxRow {
+  int number;
+  CalcFrame frame;
+  Shown shown;
+  Role role;  // red for what the recalculation overwrites, purple for its inputs, blue for the rest
+};
+// clang-format off
+constexpr BoxRow kBoxRows[] = {
+    {1101, kOverall, kNotForFs98, Role::kRecalcInput},
+    {1108, kOverall, kAll, Role::kRecalculated},
+    {1109, kOverall, kNotForFs98, Role::kIndependent},
+    {1110, kOverall, kAll, Role::kRecalcInput},
+    {1116, kRoll, kAll, Role::kRecalculated},
+    {1117, kRoll, kNotForFs98, Role::kRecalcInput},
+    {1118, kRoll, kNotForFs98, Role::kRecalcInput},
+    {1152, kRoll, kAll, Role::kRecalculated},
+    {1173, kScalars, kAll, Role::kIndependent},
+    {1174, kScalars, kAll, Role::kIndependent},
+    {1175, kScalars, kAll, Role::kIndependent},
+    {1176, kScalars, kAll, Role::kIndependent},
+    {1115, kConstants, kNotForFs98, Role::kIndependent},
+    {1128, kConstants, kFs6Only, Role::kIndependent},
+    {1129, kConstants, kFs6Only, Role::kIndependent},
+    {1134, kConstants, kNotForFs98, Role::kIndependent},
+    {1135, kConstants, kNotForFs98, Role::kIndependent},
+    {1136, kConstants, kNotForFs98, Role::kIndependent},
+    {1138, kConstants, kFs6Only, Role::kIndependent},
+    {1139, kConstants, kFs6Only, Role::kIndependent},
+    {1140, kConstants, kNotForFs98, Role::kIndependent},
+    {1141, kConstants, kNotForFs98, Role::kIndependent},
+    {1146, kConstants, kFs6Only, Role::kIndependent},
+    {1147, kConstants, kFs6Only, Role::kIndependent},
+    {1154, kConstants, kFs6Only, Role::kIndependent},
+    {1155, kConstants, kFs6Only, Role::kIndependent},
+    {1102, kPitch, kAll, Role::kRecalculated},
+    {1103, kPitch, kNotForFs98, Role::kRecalcInput},
+    {1104, kPitch, kAll, Role::kRecalculated},
+    {1105, kPitch, kAll, Role::kRecalculated},
+    {1121, kPitch, kAll, Role::kRecalculated},
+    {1122, kPitch, kNotForFs98, Role::kRecalcInput},
+    {1123, kPitch, kAll, Role::kRecalculated},
+    {1124, kPitch, kAll, Role::kRecalculated},
+    {1125, kPitch, kAll, Role::kRecalculated},
+    {1126, kPitch, kNotForFs98, Role::kRecalculated},
+    {1127, kPitch, kAll, Role::kRecalculated},
+    {1112, kYaw, kAll, Role::kRecalculated},
+    {1113, kYaw, kNotForFs98, Role::kIndependent},
+    {1119, kYaw, kAll, Role::kRecalculated},
+    {1120, kYaw, kNotForFs98, Role::kRecalcInput},
+    {1132, kYaw, kAll, Role::kRecalculated},
+    {1133, kYaw, kAll, Role::kRecalcInput},
+    {1137, kYaw, kNotForFs98, Role::kRecalculated},
+    {1142, kYaw, kAll, Role::kRecalculated},
+    {1143, kYaw, kNotForFs98, Role::kRecalcInput},
+    {1144, kYaw, kAll, Role::kRecalculated},
+    {1145, kYaw, kNotForFs98, Role::kRecalcInput},
+    {1148, kYaw, kAll, Role::kRecalculated},
+    {1149, kYaw, kNotForFs98, Role::kIndependent},
+    {1150, kYaw, kAll, Role::kRecalculated},
+    {1151, kYaw, kNotForFs98, Role::kIndependent},
+    {1153, kYaw, kAll, Role::kRecalculated},
+    {1114, kLiftDrag, kNotForFs98, Role::kRecalculated},
+    {1107, kLiftDrag, kNotForFs98, Role::kRecalculated},
+    {1106, kLiftDrag, kAll, Role::kRecalculated},
+    {1111, kLiftDrag, kAll, Role::kIndependent},
+};
+// clang-format on
 
-template <std::size_t N>
-bool In(const int (&numbers)[N], int number) {
-  return std::find(std::begin(numbers), std::end(numbers), number) != std::end(numbers);
+const BoxRow& RowOf(int number) {
+  for (const BoxRow& row : kBoxRows)
+    if (row.number == number) return row;
+  throw std::logic_error("record 1100 field " + std::to_string(number) + " has no box");
 }
 
-Role RoleOf(int number) {
-  if (In(kRecalculated, number)) return Role::kRecalculated;
-  if (In(kRecalcInputs, number)) return Role::kRecalcInput;
-  return Role::kIndependent;
+int BoxesIn(CalcFrame frame) {
+  return static_cast<int>(std::count_if(std::begin(kBoxRows), std::end(kBoxRows),
+                                        [&](const BoxRow& r) { return r.frame == frame; }));
+}
+
+bool HasBox(int number) {
+  return std::any_of(std::begin(kBoxRows), std::end(kBoxRows),
+                     [&](const BoxRow& r) { return r.number == number; });
 }
 
 // Record 1100 keeps every field of the window; FS98 files keep some of them in record 1101 as well.
 editor::InRecord RecordOf(const Aircraft& doc, int number) {
-  if (air::Rec1101Keeps(doc, Field1100(number)->address(doc)))
-    return {{&Aircraft::Has1100, "1100"}, {&Aircraft::Has1101, "1101"}};
-  return {&Aircraft::Has1100, "1100"};
+  if (air::Rec1101Keeps(doc, Field1100(number)->address(doc))) return {{0x1100}, {0x1101}};
+  return {0x1100};
 }
 
 constexpr Range k16Bit{-32768, 32767};
@@ -85,104 +147,17 @@ constexpr const char* kWarning =
 }  // namespace
 
 std::optional<DocNumber> Field1100(int number) {
-  switch (number) {
-    case 1101:
-      return DocNumber(&Aircraft::Rec1101);
-    case 1102:
-      return DocNumber(&Aircraft::Rec1102);
-    case 1103:
-      return DocNumber(&Aircraft::Rec1103);
-    case 1104:
-      return DocNumber(&Aircraft::Rec1104);
-    case 1105:
-      return DocNumber(&Aircraft::Rec1105);
-    case 1106:
-      return DocNumber(&Aircraft::HStabLift);
-    case 1107:
-      return DocNumber(&Aircraft::FlapsLift);
-    case 1108:
-    case 1109:
-    case 1110:
-      return DocNumber(&Aircraft::Rec1108, static_cast<std::size_t>(number - 1108));
-    case 1111:
-      return DocNumber(&Aircraft::AileronLift);
-    case 1112:
-      return DocNumber(&Aircraft::Rec1112);
-    case 1113:
-      return DocNumber(&Aircraft::Rec1113);
-    case 1114:
-      return DocNumber(&Aircraft::WingLift);
-    case 1115:
-      return DocNumber(&Aircraft::Rec1115);
-    case 1116:
-      return DocNumber(&Aircraft::Rec1116);
-    case 1117:
-    case 1118:
-      return DocNumber(&Aircraft::Rec1117, static_cast<std::size_t>(number - 1117));
-    case 1119:
-      return DocNumber(&Aircraft::Rec1119);
-    case 1120:
-      return DocNumber(&Aircraft::Rec1120);
-    case 1121:
-      return DocNumber(&Aircraft::Rec1121);
-    case 1122:
-      return DocNumber(&Aircraft::Rec1122);
-    case 1123:
-    case 1124:
-    case 1125:
-    case 1126:
-    case 1127:
-      return DocNumber(&Aircraft::Rec1123, static_cast<std::size_t>(number - 1123));
-    case 1128:
-    case 1129:
-      return DocNumber(&Aircraft::Rec1128, static_cast<std::size_t>(number - 1128));
-    case 1132:
-      return DocNumber(&Aircraft::Rec1132);
-    case 1133:
-    case 1134:
-    case 1135:
-    case 1136:
-      return DocNumber(&Aircraft::Rec1133, static_cast<std::size_t>(number - 1133));
-    case 1137:
-      return DocNumber(&Aircraft::Rec1137);
-    case 1138:
-    case 1139:
-      return DocNumber(&Aircraft::Rec1138, static_cast<std::size_t>(number - 1138));
-    case 1140:
-    case 1141:
-      return DocNumber(&Aircraft::Rec1140, static_cast<std::size_t>(number - 1140));
-    case 1142:
-      return DocNumber(&Aircraft::Rec1142);
-    case 1143:
-    case 1144:
-    case 1145:
-      return DocNumber(&Aircraft::Rec1143, static_cast<std::size_t>(number - 1143));
-    case 1146:
-    case 1147:
-      return DocNumber(&Aircraft::Rec1146, static_cast<std::size_t>(number - 1146));
-    case 1148:
-    case 1149:
-    case 1150:
-    case 1151:
-      return DocNumber(&Aircraft::Rec1148, static_cast<std::size_t>(number - 1148));
-    case 1152:
-    case 1153:
-      return DocNumber(&Aircraft::Rec1152, static_cast<std::size_t>(number - 1152));
-    case 1154:
-    case 1155:
-      return DocNumber(&Aircraft::Rec1154, static_cast<std::size_t>(number - 1154));
-    case 1173:
-    case 1174:
-    case 1175:
-    case 1176:
-      return DocNumber(&Aircraft::Rec1173, static_cast<std::size_t>(number - 1173));
-    default:
-      return std::nullopt;
-  }
+  if (!HasBox(number)) return std::nullopt;
+  if (Is32Bit1100(number))
+    return DocNumber(std::function<int32_t&(Aircraft&)>(
+        [number](Aircraft& a) -> int32_t& { return *std::get<int32_t*>(air::Rec1100Field(a, number)); }));
+  return DocNumber(std::function<int16_t&(Aircraft&)>(
+      [number](Aircraft& a) -> int16_t& { return *std::get<int16_t*>(air::Rec1100Field(a, number)); }));
 }
 
 bool Is32Bit1100(int number) {
-  return In(k32BitFields, number);
+  static Aircraft probe;
+  return std::holds_alternative<int32_t*>(air::Rec1100Field(probe, number));
 }
 
 frmCalc::frmCalc(editor::EditorContext ctx) : TabPage(ctx, registry, "frmCalc", "") {
@@ -198,10 +173,10 @@ NumberParams frmCalc::LiftBox(int row, std::string caption, int number) {
                       .field = *Field1100(number),
                       .mask = "#,##0",
                       .range = k16Bit,
-                      .versions = In(kHiddenForFs98, number) ? editor::kNotFs98 : editor::kAnyVersion,
+                      .versions = RowOf(number).shown == kNotForFs98 ? editor::kNotFs98 : editor::kAnyVersion,
                       .fillHidden = true,
                       .record = RecordOf(ctx_.doc, number),
-                      .role = RoleOf(number)};
+                      .role = RowOf(number).role};
   if (number == 1114) {
     params.codec = air::codec::UnsignedWord{};
     params.range = {0, 65535};
@@ -213,18 +188,19 @@ NumberParams frmCalc::NumberedBox(editor::Place at, std::string caption, int num
   const int box = number - 1100;
   const bool wide = Is32Bit1100(number);
   const DocNumber field = *Field1100(number);
+  const BoxRow& row = RowOf(number);
   NumberParams params{.at = at,
                       .caption = std::move(caption),
                       .labelsStay = true,
                       .field = field,
                       .mask = "#,##0",
                       .range = wide ? k32Bit : k16Bit,
-                      .versions = In(kFs6Only, number)         ? editor::kFs6
-                                  : In(kHiddenForFs98, number) ? editor::kNotFs98
-                                                               : editor::kAnyVersion,
-                      .fillHidden = In(kHiddenForFs98, number),
+                      .versions = row.shown == kFs6Only      ? editor::kFs6
+                                  : row.shown == kNotForFs98 ? editor::kNotFs98
+                                                             : editor::kAnyVersion,
+                      .fillHidden = row.shown == kNotForFs98,
                       .record = RecordOf(ctx_.doc, number),
-                      .role = RoleOf(number),
+                      .role = row.role,
                       .store = [this, box](double x) { Store1100(box, x); }};
   // An FS5 file keeps these in 16 bits: a number beyond them would be cut on saving.
   if (wide) params.forms = {{.versions = editor::kFs5, .field = field, .range = k16Bit}};
@@ -245,9 +221,8 @@ void frmCalc::layOut() {
     frame(pnlCalcColumn[kFramePlaces[i].column], framCalc[i], kFrameCaptions[i], {kFramePlaces[i].row, 0});
   label(framCalc[kScalars], lblMax, "Max", {0, 1});
   label(framCalc[kScalars], lblMin, "Min", {0, 2});
-  addNote(lblPitchNote, "lblPitchNote", framCalc[kPitch], static_cast<int>(std::size(kPitchBoxes)),
-          kPitchNote);
-  addNote(lblYawNote, "lblYawNote", framCalc[kYaw], static_cast<int>(std::size(kYawBoxes)), kYawNote);
+  addNote(lblPitchNote, "lblPitchNote", framCalc[kPitch], BoxesIn(kPitch), kPitchNote);
+  addNote(lblYawNote, "lblYawNote", framCalc[kYaw], BoxesIn(kYaw), kYawNote);
   label(page_, lblWarning, kWarning, {2, 0, 1, 4});
   lblWarning.setForeColor(editor::colors::kRed);
   lblWarning.alignment = editor::Align::kCenter;
@@ -291,20 +266,20 @@ void frmCalc::addBoxes() {
                                            NumberedBox({&framCalc[frame], cell}, std::move(caption), number));
     byBox_[static_cast<std::size_t>(number - 1100)] = &box;
   };
-  const auto column = [&](CalcFrame frame, const auto& numbers) {
-    int row = 0;
-    for (int number : numbers) add(frame, {row++, 1}, std::to_string(number) + ":", number);
-  };
-  column(kOverall, kOverallBoxes);
-  column(kRoll, kRollBoxes);
-  // Two rows of a maximum and a minimum.
-  add(kScalars, {1, 1}, "1173/4:", 1173);
-  add(kScalars, {1, 2}, "", 1174);
-  add(kScalars, {2, 1}, "1175/6:", 1175);
-  add(kScalars, {2, 2}, "", 1176);
-  column(kConstants, kConstantBoxes);
-  column(kPitch, kPitchBoxes);
-  column(kYaw, kYawBoxes);
+  // The frames with one column take their boxes top to bottom; the scalars are two rows of a maximum
+  // and a minimum, captioned by the pair.
+  std::array<int, std::size(kFrameCaptions)> rows{};
+  for (const BoxRow& box : kBoxRows) {
+    if (box.frame == kLiftDrag) continue;
+    if (box.frame != kScalars) {
+      add(box.frame, {rows[box.frame]++, 1}, std::to_string(box.number) + ":", box.number);
+      continue;
+    }
+    const int pair = (box.number - 1173) / 2;
+    const bool max = (box.number - 1173) % 2 == 0;
+    const std::string caption = std::to_string(box.number) + "/" + std::to_string(box.number % 10 + 1) + ":";
+    add(kScalars, {pair + 1, max ? 1 : 2}, max ? caption : "", box.number);
+  }
 }
 
 NumberField* frmCalc::txt1100(int box) {
@@ -326,7 +301,8 @@ void frmCalc::Store1100(int box, double x) {
 
 bool frmCalc::fillTitleAndCaption() {
   const Aircraft& a = ctx_.doc;
-  txtFileTitle.setText(editor::ShownText(a.Version > air::kVersionWexo ? a.CraftName.str() : a.Fs5CraftName.str()));
+  txtFileTitle.setText(
+      editor::ShownText(a.Version > air::kVersionWexo ? a.CraftName.str() : a.Fs5CraftName.str()));
   page_.setCaption("Kelvaro - Calculated Values for: " + air::UpperCase(ctx_.state.AirFileTitle));
   return true;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "air/aerodynamics.h"
 #include "air/convert.h"
 #include "air/messages.h"
 #include "air/single_precision.h"
@@ -17,6 +18,7 @@ namespace {
 
 using air::Aircraft;
 using air::Single;
+namespace aero = air::aero;
 using editor::NumberField;
 
 // A 16-bit word read as the unsigned value it holds.
@@ -226,12 +228,8 @@ void Recalculation::RecalcDihedStab() {
   Deliver(Field(1148), {{"WingArea", a.WingArea}}, [&] {
     return static_cast<double>(a.TailArea) / a.WingArea * a.TailMOI * (1 - U(a.Rec1000c[0]) / 65536.0) * -1;
   });
-  Deliver(Field(1108, true), {{"WingSpan", a.WingSpan}}, [&] {
-    return ((Single(a.Rec1108[2]) - Single(a.WingSweep) / a.WingSpan * a.Rec1148[0] +
-             Single(a.Dihedral) / 6) *
-            U(a.DihedScalar) / 1000)
-        .wide();
-  });
+  Deliver(Field(1108, true), {{"WingSpan", a.WingSpan}},
+          [&] { return (aero::DihedralTerm(a) * U(a.DihedScalar) / 1000).wide(); });
 }
 
 void Recalculation::RecalcRollStab() {
@@ -240,19 +238,13 @@ void Recalculation::RecalcRollStab() {
     return static_cast<double>(a.TailArea) / a.WingArea * a.TailMOI * (a.WingSweep - a.Rec1000a[1]) /
            a.WingSpan * 2;
   });
-  Deliver(Field(1116, true), {{"WingArea", a.WingArea}, {"WingSpan", a.WingSpan}}, [&] {
-    const double sweep = (Single(a.WingSweep - a.Rec1000a[1]) / a.WingSpan).wide();
-    return (a.Rec1117[1] - sweep * a.Rec1152[0] +
-            static_cast<double>(a.StabArea) / a.WingArea * Sq(a.StabSpan) / Sq(a.WingSpan) * a.Rec1117[0]) *
-           U(a.FSRollStab) / 1000;
-  });
+  Deliver(Field(1116, true), {{"WingArea", a.WingArea}, {"WingSpan", a.WingSpan}},
+          [&] { return aero::RollTerm(a) * U(a.FSRollStab) / 1000; });
 }
 
 void Recalculation::RecalcPitchStab() {
   const Aircraft& a = a_;
   const Divisors byChord = {{"WingMChord", a.WingMChord}};
-  // The centre of gravity's fore/aft offset from the stabiliser and the wing, in mean chords.
-  const auto stabArm = [&] { return (Single(a.Rec1000a[2] - a.StabLocn) / a.WingMChord).wide(); };
   // The share of the stabiliser's lift that the format carries in the wing's: none for a canard.
   const auto share = [&] { return a.Canard != 0 ? 0.0 : U(a.Rec1000b[2]) / 65536.0; };
 
@@ -286,20 +278,19 @@ void Recalculation::RecalcPitchStab() {
     const double c = a.Canard != 0 ? 0.0 : a.Rec1000c[1] / 32768.0 * a.Rec1123[3];
     return wing - c - a.Rec1122;
   });
-  Deliver(Field(1123), byChord, [&] { return stabArm() * a.Rec1102; });
+  Deliver(Field(1123), byChord, [&] { return aero::StabiliserArm(a).wide() * a.Rec1102; });
   Deliver(Field(1124), byChord, [&] {
     const double b = (Single(a.WingLocn - a.Rec1000a[2]) / a.WingMChord * a.Rec1103).wide();
     return a.Rec1123[3] * (1 - share()) - b;
   });
   Deliver(Field(1125), -static_cast<double>(int64_t{a.Rec1123[3]} * U(a.Rec1000c[2])) / 65536);
-  Deliver(Field(1127, true), byChord, [&] { return stabArm() * a.Rec1104 * U(a.FSPitchStab) / 1000 * 1.1; });
+  Deliver(Field(1127, true), byChord,
+          [&] { return aero::PitchArmLift(a) * U(a.FSPitchStab) / 1000 * aero::kPitchGain; });
 }
 
 void Recalculation::RecalcYawStab() {
   const Aircraft& a = a_;
   const Divisors bySpan = {{"WingSpan", a.WingSpan}};
-  const auto sweep = [&] { return Single(a.WingSweep - a.Rec1000a[1]) / a.WingSpan; };
-  const auto tailArm = [&] { return (Single(a.Rec1000a[2] - a.TailLocn) / a.WingSpan).wide(); };
 
   Deliver(Field(1153), {{"WingArea", a.WingArea}, {"WingSpan", a.WingSpan}}, [&] {
     return static_cast<double>(a.TailArea) / a.WingArea * a.TailMOI * (a.Rec1000a[2] - a.TailLocn) /
@@ -308,13 +299,12 @@ void Recalculation::RecalcYawStab() {
   Deliver(Field(1150), {{"WingArea", a.WingArea}}, [&] {
     return static_cast<double>(a.TailArea) / a.WingArea * a.TailMOI * U(a.Rec1000b[1]) / 65536 * -1;
   });
-  Deliver(Field(1142), bySpan, [&] { return a.Rec1143[0] - sweep().wide() * a.Rec1152[1]; });
-  Deliver(Field(1112), bySpan, [&] { return (sweep() * a.Rec1148[2] * -1).wide(); });
+  Deliver(Field(1142), bySpan, [&] { return a.Rec1143[0] - aero::SweepArm(a).wide() * a.Rec1152[1]; });
+  Deliver(Field(1112), bySpan, [&] { return (aero::SweepArm(a) * a.Rec1148[2] * -1).wide(); });
   Deliver(Field(1119), static_cast<double>(int64_t{a.Rec1120} + a.Rec1142 - a.Rec1143[0]));
   Deliver(Field(1132), a.Rec1133[0] + a.Rec1152[1] / 2.0 * (1 - U(a.Rec1000c[0]) / 65536.0));
   Deliver(Field(1137), a.Rec1152[1] / 2.0 * U(a.Rec1000b[1]) / 65536);
-  Deliver(Field(1144, true), bySpan,
-          [&] { return (a.Rec1143[2] - tailArm() * a.Rec1152[1]) * U(a.FSYawStab) / 1000; });
+  Deliver(Field(1144, true), bySpan, [&] { return aero::YawTerm(a) * U(a.FSYawStab) / 1000; });
 }
 
 void Recalculation::RecalcLift() {
@@ -333,9 +323,8 @@ void Recalculation::RecalcLift() {
 void Recalculation::RecalcDrag() {
   const Aircraft& a = a_;
   editor::MiscTab& t = tabs_.misc();
-  Deliver({t.txt1000g, "CDi/Aspect"}, {{"WingSpan", a.WingSpan}}, [&] {
-    return static_cast<double>(a.CdInduced) * 27816 / 8192 * a.WingArea * 144 / Sq(a.WingSpan);
-  });
+  Deliver({t.txt1000g, "CDi/Aspect"}, {{"WingSpan", a.WingSpan}},
+          [&] { return aero::InducedDragFactorOfWing(a.CdInduced / 8192.0, a.WingArea, a.WingSpan); });
   const double c = a.Canard != 0 ? 0.0 : static_cast<double>(a.HStabLift) * a.Rec1000c[1] / 32768;
   const double e = a.Canard != 0 ? 0.0 : U(a.Rec1000b[2]) / 65536.0;
   const double lift = a.Rec1103 + (1 - e) * a.HStabLift;
@@ -372,7 +361,7 @@ void Recalculation::RecalcWing() {
     lift[static_cast<std::size_t>(16 + i)] = L - (i - m) * p;
     lift[static_cast<std::size_t>(16 - i)] = d - (i - m) * q;
   }
-  WriteTable("TableA03", {&Aircraft::Has0402, "0402"}, a.TableA03, lift);
+  WriteTable("TableA03", {0x0402}, a.TableA03, lift);
 
   // The maximum angle of attack, one degree below the peak entry's.
   NumberField& maxAoA = tabs_.airframe().txtWingLoad;
@@ -398,7 +387,7 @@ void Recalculation::RecalcWing() {
       run = i * t2;
     }
   }
-  WriteTable("TableA35", {&Aircraft::Has0470, "0470"}, a.TableA35, pitch);
+  WriteTable("TableA35", {0x0470}, a.TableA35, pitch);
 
   std::array<int64_t, 17> ends{};
   ends[0] = run;
@@ -412,7 +401,7 @@ void Recalculation::RecalcWing() {
   }
   ends[7] = static_cast<int64_t>(Even(static_cast<double>(run - v) / 2));
   ends[9] = -ends[7];
-  WriteTable("TableA36", {&Aircraft::Has0471, "0471"}, a.TableA36, ends);
+  WriteTable("TableA36", {0x0471}, a.TableA36, ends);
 }
 
 void Recalculation::RecalcGear(int cDance) {

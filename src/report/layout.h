@@ -2,8 +2,9 @@
 // list of rows; a row is one report line or one loop of lines (a table run), with its code, label,
 // value source and the condition under which it is written. One writer reads every layout.
 //
-// Everything here is built at compile time: a row that names an entry its table does not have, or a
-// version choice that cannot be written as one value, fails the compilation.
+// Everything here is built at compile time: a row that names an entry its table does not have, a
+// version choice that cannot be written as one value, or an edit of a derived layout that names a
+// code its base does not have, fails the compilation.
 #pragma once
 
 #include <array>
@@ -291,6 +292,177 @@ consteval Row Quads(const char* codePrefix, int rows, Value value) {
   detail::CheckEntries(value, 4 * static_cast<std::size_t>(rows));
   return {RowKind::kQuads, codePrefix, "", value, rows};
 }
+
+// ---------------------------------------------------------------------------------------------------
+// Layouts derived from another: a base layout's rows, changed by edits keyed by the code of the row
+// they change (a loop's code prefix). An edit whose code no row of its base has fails the compilation.
+
+struct Edit {
+  enum class Kind : uint8_t { kDrop, kValue, kKeep, kLabel, kCode, kBefore, kAfter };
+  const char* code;
+  Kind kind;
+  Value value = kNa;
+  const char* text = "";  // the new label or code
+  std::span<const Row> rows{};
+  const char* through = nullptr;  // the last code of a run of rows the edit changes alike
+};
+
+// The row is not written.
+consteval Edit Drop(const char* code) {
+  return {code, Edit::Kind::kDrop};
+}
+// The row shows `value`.
+consteval Edit Shows(const char* code, Value value) {
+  return {code, Edit::Kind::kValue, value};
+}
+// The row shows its base's value, in a derivation that starts from "#na#"; or every row from
+// `code` through `last`.
+consteval Edit Kept(const char* code) {
+  return {code, Edit::Kind::kKeep};
+}
+consteval Edit KeptThrough(const char* code, const char* last) {
+  return {.code = code, .kind = Edit::Kind::kKeep, .through = last};
+}
+// The row shows "#na#".
+consteval Edit NotAvailable(const char* code) {
+  return Shows(code, kNa);
+}
+consteval Edit Relabel(const char* code, const char* label) {
+  return {code, Edit::Kind::kLabel, kNa, label};
+}
+consteval Edit Recode(const char* code, const char* newCode) {
+  return {code, Edit::Kind::kCode, kNa, newCode};
+}
+// `rows` are written before or after the row.
+consteval Edit Before(const char* code, std::span<const Row> rows) {
+  return {code, Edit::Kind::kBefore, kNa, "", rows};
+}
+consteval Edit After(const char* code, std::span<const Row> rows) {
+  return {code, Edit::Kind::kAfter, kNa, "", rows};
+}
+
+// What a derived row is, before its edits.
+enum class Derivation : uint8_t {
+  // The base's FS95 value, without its presence test; a row written only for FS98 is left out.
+  kFs95Values,
+  // The base's code and label with "#na#": the edits give the values. Loops keep their values in
+  // `kNaLinesKeptLoops` and are left out in `kNaLines`.
+  kNaLinesKeptLoops,
+  kNaLines,
+};
+
+namespace detail {
+
+consteval bool Fs95Writes(const Row& r) {
+  return (r.written.versions & kFs95) != 0;
+}
+consteval Value Fs95Value(const Value& v) {
+  const Leaf& leaf = (v.when.versions & kFs95) != 0 ? v.then : v.otherwise;
+  if (v.when.engineType >= 0) throw "an engine-type value has no single FS95 value";
+  return leaf;
+}
+
+consteval bool Included(const Row& r, Derivation d) {
+  switch (d) {
+    case Derivation::kFs95Values:
+      return Fs95Writes(r);
+    case Derivation::kNaLinesKeptLoops:
+      return true;
+    case Derivation::kNaLines:
+      return r.kind == RowKind::kLine;
+  }
+  return false;
+}
+
+consteval Row Start(const Row& r, Derivation d) {
+  Row out = r;
+  out.written = {};
+  if (d == Derivation::kFs95Values)
+    out.value = Fs95Value(r.value);
+  else if (r.kind == RowKind::kLine)
+    out.value = kNa;
+  return out;
+}
+
+// Writes the derived rows in order to `out` unless it is null; gives their number.
+consteval std::size_t DeriveEach(std::span<const Row> base, std::span<const Edit> edits, Derivation d,
+                                 Row* out) {
+  const auto position = [&](const char* code) {
+    for (std::size_t i = 0; i < base.size(); ++i)
+      if (SameText(base[i].code, code)) return i;
+    throw "an edit names a code that no row of its base has";
+  };
+  const auto applies = [&](const Edit& e, std::size_t i) {
+    if (e.through == nullptr) return SameText(e.code, base[i].code);
+    return position(e.code) <= i && i <= position(e.through);
+  };
+  for (const Edit& e : edits) {
+    position(e.code);
+    if (e.through != nullptr && position(e.through) < position(e.code))
+      throw "a run of rows ends before it starts";
+  }
+  std::size_t n = 0;
+  const auto put = [&](const Row& r) {
+    if (out != nullptr) out[n] = r;
+    ++n;
+  };
+  for (std::size_t i = 0; i < base.size(); ++i) {
+    const Row& r = base[i];
+    if (!Included(r, d)) continue;
+    Row row = Start(r, d);
+    bool dropped = false;
+    for (const Edit& e : edits) {
+      if (!applies(e, i)) continue;
+      switch (e.kind) {
+        case Edit::Kind::kBefore:
+          for (const Row& x : e.rows) put(x);
+          break;
+        case Edit::Kind::kDrop:
+          dropped = true;
+          break;
+        case Edit::Kind::kValue:
+          row.value = e.value;
+          break;
+        case Edit::Kind::kKeep:
+          row.value = d == Derivation::kFs95Values ? Fs95Value(r.value) : r.value;
+          break;
+        case Edit::Kind::kLabel:
+          row.label = e.text;
+          break;
+        case Edit::Kind::kCode:
+          row.code = e.text;
+          break;
+        case Edit::Kind::kAfter:
+          break;
+      }
+    }
+    if (!dropped) put(row);
+    for (const Edit& e : edits)
+      if (applies(e, i) && e.kind == Edit::Kind::kAfter)
+        for (const Row& x : e.rows) put(x);
+  }
+  return n;
+}
+
+consteval std::size_t DerivedCount(std::span<const Row> base, std::span<const Edit> edits, Derivation d) {
+  return DeriveEach(base, edits, d, nullptr);
+}
+
+template <std::size_t N>
+consteval std::array<Row, N> DeriveRows(std::span<const Row> base, std::span<const Edit> edits,
+                                        Derivation d) {
+  std::array<Row, N> out{};
+  DeriveEach(base, edits, d, out.data());
+  return out;
+}
+
+}  // namespace detail
+
+inline constexpr std::array<Edit, 0> kNoEdits{};
+
+// The rows of `Base` as `How` derives them, changed by `Edits`.
+template <const auto& Base, Derivation How, const auto& Edits = kNoEdits>
+inline constexpr auto kDerived = detail::DeriveRows<detail::DerivedCount(Base, Edits, How)>(Base, Edits, How);
 
 // A plain line with the title, then the rows; nothing at all unless `written` holds.
 struct Section {

@@ -10,6 +10,7 @@
 #include "air/messages.h"
 #include "air/settings.h"
 #include "app/frm_kelvaro.h"
+#include "help/catalogue.h"
 #include "support/fs5_fixture.h"
 #include "support/fs6_file.h"
 #include "support/scripted_host.h"
@@ -49,10 +50,10 @@ class HelpTriggerWalk : public ::testing::Test {
     form_->cmdAgree.click();
     ASSERT_TRUE(form_->state().FileLoaded) << name;
   }
-  ChangeOutcome Trigger(const HelpTrigger& t) {
+  ChangeOutcome Trigger(const help::Trigger& t) {
     problem_.clear();
-    return form_->ChangeControl(t.control, "", problem_,
-                                t.event == HelpEvent::kClick ? Gesture::kClick : Gesture::kDoubleClick);
+    return form_->ChangeControl(std::string(t.control), "", problem_,
+                                t.event == help::Event::kClick ? Gesture::kClick : Gesture::kDoubleClick);
   }
 
   testing_support::TempDir dir_;
@@ -60,21 +61,6 @@ class HelpTriggerWalk : public ::testing::Test {
   std::unique_ptr<frmKelvaro> form_;
   std::string problem_;
 };
-
-// Whether the catalogue says that `t` shows `entry`, by its own account of the controls.
-bool Names(const help::Entry& entry, const HelpTrigger& t, int version) {
-  const std::string_view by = entry.shownBy;
-  const std::string event = t.event == HelpEvent::kClick ? " Click" : " DblClick";
-  const std::string base = t.control.substr(0, t.control.find('('));
-  const bool named = by.find(t.control + event) != std::string_view::npos ||
-                     by.find(t.control + ", ") != std::string_view::npos ||
-                     by.find(base + "(n)" + event) != std::string_view::npos ||
-                     (by.find(base + "(0) ..") != std::string_view::npos && by.ends_with(event));
-  if (!named) return false;
-  if (by.ends_with("version below 59")) return version < 59;
-  if (by.ends_with("version 59 or above")) return version >= 59;
-  return true;
-}
 
 std::size_t TrailingBreaks(std::string_view s) {
   const std::size_t last = s.find_last_not_of('\r');
@@ -88,11 +74,16 @@ std::size_t TrailingBreakTokens(const help::Entry& entry) {
   return n;
 }
 
-TEST_F(HelpTriggerWalk, EveryNameInTheTableIsAControlOfTheWindowsAndEachTriggerIsListedOnce) {
+TEST_F(HelpTriggerWalk, EveryTriggerNamesAControlOfTheWindowsAndShowsOneEntryForEachVersion) {
   EXPECT_TRUE(form_->unwiredHelp().empty()) << form_->unwiredHelp().front();
-  std::set<std::pair<std::string, HelpEvent>> seen;
-  for (const HelpTrigger& t : HelpTriggers())
-    EXPECT_TRUE(seen.insert({t.control, t.event}).second) << t.control;
+  for (int version : {49, 59, 60, 61}) {
+    std::set<std::pair<std::string_view, help::Event>> seen;
+    for (const help::Entry& entry : help::Entries())
+      for (const help::Trigger& t : entry.shownBy)
+        if (t.holdsFor(version)) {
+          EXPECT_TRUE(seen.insert({t.control, t.event}).second) << t.control;
+        }
+  }
 }
 
 // Every file kind the window shows differently: the three FS5 versions, WEXO, FS95 with a
@@ -139,31 +130,30 @@ TEST_F(HelpTriggerWalk, EveryReachableTriggerShowsItsCatalogueTextForEveryVersio
     for (const char* show : {"cmdShowLocn", "cmdShowSurfaces", "cmdShowEng", "cmdShowScal"})
       form_->ChangeControl(show, "", problem_);  // not on every page for every file
     const auto walk = [&] {
-      for (const HelpTrigger& t : HelpTriggers()) {
-        host_.shown.clear();
-        const ChangeOutcome outcome = Trigger(t);
-        if (outcome == ChangeOutcome::kUnreachable) continue;
-        SCOPED_TRACE(t.control);
-        ASSERT_EQ(outcome, ChangeOutcome::kDone) << problem_;
-        reached[t.control].insert(version);
-        ASSERT_FALSE(host_.shown.empty());
-        const testing_support::Shown& box = host_.shown.back();
-        EXPECT_EQ(box.title, "Kelvaro Help");
-        EXPECT_EQ(box.style, air::kStyleOk);
-        EXPECT_EQ(box.text, form_->state().MessageText);
-        // Identity: exactly one entry has this text, and the catalogue names this control for it.
-        int matches = 0;
-        for (const help::Entry& e : help::Entries()) {
-          if (help::HelpText(e.id, kInserts) != box.text) continue;
-          ++matches;
-          EXPECT_TRUE(Names(e, t, version)) << e.shownBy;
-          EXPECT_EQ(TrailingBreaks(box.text), TrailingBreakTokens(e));
+      for (const help::Entry& entry : help::Entries())
+        for (const help::Trigger& t : entry.shownBy) {
+          if (!t.holdsFor(version)) continue;
+          host_.shown.clear();
+          const ChangeOutcome outcome = Trigger(t);
+          if (outcome == ChangeOutcome::kUnreachable) continue;
+          SCOPED_TRACE(t.control);
+          ASSERT_EQ(outcome, ChangeOutcome::kDone) << problem_;
+          reached[std::string(t.control)].insert(version);
+          ASSERT_FALSE(host_.shown.empty());
+          const testing_support::Shown& box = host_.shown.back();
+          EXPECT_EQ(box.title, "Kelvaro Help");
+          EXPECT_EQ(box.style, air::kStyleOk);
+          EXPECT_EQ(box.text, form_->state().MessageText);
+          EXPECT_EQ(box.text, help::HelpText(entry.id, kInserts));
+          EXPECT_EQ(TrailingBreaks(box.text), TrailingBreakTokens(entry));
+          // No other entry has this text.
+          int matches = 0;
+          for (const help::Entry& e : help::Entries()) matches += help::HelpText(e.id, kInserts) == box.text;
+          EXPECT_EQ(matches, 1);
+          EXPECT_EQ(box.text.find('\n'), std::string::npos);
+          EXPECT_GE(TrailingBreaks(box.text), 1u);
+          EXPECT_LE(TrailingBreaks(box.text), 2u);
         }
-        EXPECT_EQ(matches, 1);
-        EXPECT_EQ(box.text.find('\n'), std::string::npos);
-        EXPECT_GE(TrailingBreaks(box.text), 1u);
-        EXPECT_LE(TrailingBreaks(box.text), 2u);
-      }
     };
     walk();
     if (form_->ChangeControl("cmdSecondary", "", problem_) == ChangeOutcome::kDone) {
@@ -176,7 +166,9 @@ TEST_F(HelpTriggerWalk, EveryReachableTriggerShowsItsCatalogueTextForEveryVersio
       form_->ChangeControl("cmdCancelCalc", "", problem_);
     }
   }
-  for (const HelpTrigger& t : HelpTriggers()) EXPECT_TRUE(reached.contains(t.control)) << t.control;
+  for (const help::Entry& entry : help::Entries())
+    for (const help::Trigger& t : entry.shownBy)
+      EXPECT_TRUE(reached.contains(std::string(t.control))) << t.control;
   // The file names frame is not on WEXO files' Reference page; its two variants are both reached.
   EXPECT_EQ(reached["framFileNames"], (std::set<int>{49, 50, 51, 60, 61}));
   EXPECT_EQ(reached["framIdent"], (std::set<int>{49, 50, 51, 59, 60, 61}));

@@ -33,7 +33,7 @@ int TrailingBreaks(const std::string& text) {
 TEST(HelpCatalogue, EveryTextHasTheShapeOfAMessage) {
   ASSERT_EQ(Entries().size(), kIdCount);
   for (const Entry& entry : Entries()) {
-    SCOPED_TRACE(std::string(entry.shownBy));
+    SCOPED_TRACE(static_cast<int>(entry.id));
     EXPECT_EQ(&EntryOf(entry.id), &entry);
     for (const Token& token : entry.tokens) {
       if (token.kind != Token::kPiece) continue;
@@ -62,7 +62,7 @@ TEST(HelpCatalogue, InsertsGoWhereTheTextsNameThem) {
   // No other text takes anything from outside.
   for (const Entry& entry : Entries()) {
     if (entry.id == Id::kCmdHelp0 || entry.id == Id::kFrame1_20) continue;
-    EXPECT_EQ(HelpText(entry.id, {}), Text(entry.id)) << entry.shownBy;
+    EXPECT_EQ(HelpText(entry.id, {}), Text(entry.id)) << static_cast<int>(entry.id);
   }
 }
 
@@ -168,37 +168,42 @@ TEST(HelpCatalogue, TextsKeepTheirExactWording) {
     if (c.whole) {
       EXPECT_EQ(text, c.piece);
     } else {
-      EXPECT_NE(text.find(c.piece), std::string::npos) << EntryOf(c.id).shownBy << ": " << c.piece;
+      EXPECT_NE(text.find(c.piece), std::string::npos) << static_cast<int>(c.id) << ": " << c.piece;
     }
   }
 }
 
 TEST(HelpCatalogue, GroupMembersAndVersionsChooseTheirText) {
+  const auto shown = [](const std::string& control, int version = 60) {
+    return TextShownBy(control, Event::kDblClick, version);
+  };
   std::set<Id> frame1;
-  for (int i = 0; i < 24; ++i) frame1.insert(Frame1Text(i).value());
+  for (int i = 0; i < 24; ++i) frame1.insert(shown("Frame1(" + std::to_string(i) + ")").value());
   EXPECT_EQ(frame1.size(), 24u);
-  EXPECT_TRUE(Text(*Frame1Text(0)).starts_with("1.  'Name' is the aircraft name"));
-  EXPECT_TRUE(Text(*Frame1Text(16)).starts_with("Propeller Diameter:"));
-  EXPECT_TRUE(Text(*Frame1Text(23))
+  EXPECT_TRUE(Text(*shown("Frame1(0)")).starts_with("1.  'Name' is the aircraft name"));
+  EXPECT_TRUE(Text(*shown("Frame1(16)")).starts_with("Propeller Diameter:"));
+  EXPECT_TRUE(Text(*shown("Frame1(23)"))
                   .starts_with("I am not sure to what degree the Oil parameters affect engine "
                                "performance or failure rates."));
-  EXPECT_EQ(Frame1Text(-1), std::nullopt);
-  EXPECT_EQ(Frame1Text(24), std::nullopt);
+  EXPECT_EQ(shown("Frame1(24)"), std::nullopt);
+  EXPECT_EQ(TextShownBy("Frame1(3)", Event::kClick, 60), std::nullopt);
+  EXPECT_EQ(TextShownBy("lblColNote", Event::kClick, 60), Id::kFrame1_3);
 
-  for (int i : {5, 6, -1, 8}) EXPECT_EQ(FramTab4Text(i), std::nullopt) << i;
+  for (const char* silent : {"framTab4(5)", "framTab4(6)", "framTab4(8)"})
+    EXPECT_EQ(shown(silent), std::nullopt);
   std::set<Id> tab4;
-  for (int i : {0, 1, 2, 3, 4, 7}) tab4.insert(FramTab4Text(i).value());
+  for (int i : {0, 1, 2, 3, 4, 7}) tab4.insert(shown("framTab4(" + std::to_string(i) + ")").value());
   EXPECT_EQ(tab4.size(), 6u);
-  EXPECT_TRUE(Text(*FramTab4Text(0)).starts_with("1.  These parameters determine the effective range"));
-  EXPECT_TRUE(Text(*FramTab4Text(7)).starts_with("1.  'Payload Moment':"));
+  EXPECT_TRUE(Text(*shown("framTab4(0)")).starts_with("1.  These parameters determine the effective range"));
+  EXPECT_TRUE(Text(*shown("framTab4(7)")).starts_with("1.  'Payload Moment':"));
 
   for (int version : {49, 50, 51}) {
-    EXPECT_EQ(FramFileNamesText(version), Id::kFramFileNamesFs5) << version;
-    EXPECT_EQ(FramIdentText(version), Id::kFramIdentFs5) << version;
+    EXPECT_EQ(shown("framFileNames", version), Id::kFramFileNamesFs5) << version;
+    EXPECT_EQ(shown("framIdent", version), Id::kFramIdentFs5) << version;
   }
   for (int version : {59, 60, 61}) {
-    EXPECT_EQ(FramFileNamesText(version), Id::kFramFileNamesWexoFs6) << version;
-    EXPECT_EQ(FramIdentText(version), Id::kFramIdentWexoFs6) << version;
+    EXPECT_EQ(shown("framFileNames", version), Id::kFramFileNamesWexoFs6) << version;
+    EXPECT_EQ(shown("framIdent", version), Id::kFramIdentWexoFs6) << version;
   }
 }
 
