@@ -1,9 +1,10 @@
 # `cpack` makes a .deb of what packaging/CMakeLists.txt installs, with its dependencies found by
 # dpkg-shlibdeps from the libraries the program links (the Qt 6 ones among them).
 
-# The package's version, contact and home page are the ones the program itself names, not copies.
+# The package's contact and home page are the ones the program itself names, not copies; its version is
+# the project's, which the program reports too.
 file(READ ${PROJECT_SOURCE_DIR}/src/air/settings.h kelvaro_settings)
-foreach(name ProductVersion SupportEmail ProductWebPage)
+foreach(name SupportEmail ProductWebPage)
   if(NOT kelvaro_settings MATCHES "k${name} = \"([^\"]+)\"")
     message(FATAL_ERROR "cpack.cmake: no k${name} in src/air/settings.h")
   endif()
@@ -12,7 +13,7 @@ endforeach()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kelvaro98)
-set(CPACK_PACKAGE_VERSION ${kelvaro_ProductVersion})
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR Kelvaro98)
 set(CPACK_PACKAGE_CONTACT "Kelvaro98 <${kelvaro_SupportEmail}>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "editor for the flight-dynamics (.AIR) files of Flight Simulator 5.0 to 98")

@@ -38,16 +38,6 @@ struct Scaled {
   }
 };
 
-// The stored form is the whole part of the value times k (the largest integer not above it).
-struct Truncated {
-  double k = 1;
-  double value(int64_t stored) const { return static_cast<double>(stored) / k; }
-  template <class S>
-  S stored(double value) const {
-    return RoundDown<S>(value * k);
-  }
-};
-
 // A quantity 0 to 65535 (times k) held in a 16-bit word: read through WordToUnsigned, written as the
 // rounded quantity through UnsignedToWord.
 struct UnsignedWord {

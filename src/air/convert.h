@@ -52,13 +52,6 @@ constexpr int64_t DivRoundHalfEven(int64_t num, int64_t den) {
   return q;
 }
 
-// num / den rounded toward minus infinity (den > 0).
-constexpr int64_t DivFloor(int64_t num, int64_t den) {
-  int64_t q = num / den;
-  if (num % den != 0 && num < 0) --q;
-  return q;
-}
-
 // A 16-bit word that the file holds as unsigned: -1 becomes 65535.
 constexpr int32_t WordToUnsigned(int16_t v) {
   return v < 0 ? int32_t{v} + 65536 : int32_t{v};
@@ -68,11 +61,6 @@ constexpr int32_t WordToUnsigned(int16_t v) {
 // 65536 -> -32768); -32768 to 32767 unchanged; below -32768 saturated.
 constexpr int16_t UnsignedToWord(int64_t v) {
   if (v > 32767) return static_cast<int16_t>((v & 32767) - 32768);
-  return Saturate<int16_t>(v);
-}
-
-// A plain narrowing that keeps the value where it fits.
-constexpr int16_t Narrow(int32_t v) {
   return Saturate<int16_t>(v);
 }
 

@@ -5,7 +5,6 @@ namespace air {
 
 inline constexpr const char* kSupportEmail = "support@kelvaro98.org";
 inline constexpr const char* kProductWebPage = "https://kelvaro98.org";
-inline constexpr const char* kProductVersion = "0.1.0";
 // The window toolkit the program is built on, as a help text names it.
 inline constexpr const char* kWindowToolkit = "Qt";
 

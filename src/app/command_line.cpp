@@ -7,6 +7,7 @@
 #include <optional>
 #include <streambuf>
 
+#include "air/product_version.h"
 #include "air/settings.h"
 #include "app/cli_commands.h"
 

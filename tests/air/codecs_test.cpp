@@ -56,7 +56,6 @@ TEST(Codecs, StoredFormsOfValues) {
       {"whole, NaN", Encode<int16_t>(codec::Whole{}, std::numeric_limits<double>::quiet_NaN()), 0},
       {"scaled", Encode<int32_t>(codec::Scaled{10}, 6000), 60000},
       {"scaled, held at the bound", Encode<int32_t>(codec::Scaled{10}, kMax32), kMax32},
-      {"truncated toward minus infinity", Encode<int16_t>(codec::Truncated{10}, -0.05), -1},
       {"unsigned word 65535", Encode<int16_t>(codec::UnsignedWord{}, 65535), -1},
       {"unsigned word above 65535 keeps its low bits", Encode<int16_t>(codec::UnsignedWord{}, 70000), -28304},
       {"unsigned word below -32768", Encode<int16_t>(codec::UnsignedWord{}, -40000), -32768},

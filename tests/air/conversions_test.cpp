@@ -22,8 +22,6 @@ TEST(WidthConversions, ValuesThatDoNotFitSaturate) {
   EXPECT_EQ(Saturate<int16_t>(40000), 32767);
   EXPECT_EQ(Saturate<int16_t>(-40000), -32768);
   EXPECT_EQ(Saturate<int32_t>(int64_t{1} << 40), std::numeric_limits<int32_t>::max());
-  EXPECT_EQ(Narrow(-5), -5);
-  EXPECT_EQ(Narrow(100000), 32767);
   EXPECT_EQ(RoundHalfEven<int16_t>(1e9), 32767);
   EXPECT_EQ(RoundHalfEven<int16_t>(std::numeric_limits<double>::infinity()), 32767);
   EXPECT_EQ(RoundHalfEven<int16_t>(std::numeric_limits<double>::quiet_NaN()), 0);
@@ -31,14 +29,12 @@ TEST(WidthConversions, ValuesThatDoNotFitSaturate) {
 
 TEST(Rounding, HalvesGoToTheEvenNeighbourAndDownMeansTowardMinusInfinity) {
   struct Case {
-    int64_t num, den, halfEven, floor;
+    int64_t num, den, halfEven;
   };
-  for (const Case& c : {Case{25, 10, 2, 2}, Case{35, 10, 4, 3}, Case{15, 10, 2, 1}, Case{-25, 10, -2, -3},
-                        Case{-35, 10, -4, -4}, Case{7, 2, 4, 3}, Case{-1, 2, 0, -1}, Case{128, 256, 0, 0},
-                        Case{384, 256, 2, 1}}) {
+  for (const Case& c :
+       {Case{25, 10, 2}, Case{35, 10, 4}, Case{15, 10, 2}, Case{-25, 10, -2}, Case{-35, 10, -4},
+        Case{7, 2, 4}, Case{-1, 2, 0}, Case{128, 256, 0}, Case{384, 256, 2}})
     EXPECT_EQ(DivRoundHalfEven(c.num, c.den), c.halfEven) << c.num << "/" << c.den;
-    EXPECT_EQ(DivFloor(c.num, c.den), c.floor) << c.num << "/" << c.den;
-  }
   EXPECT_EQ(RoundHalfEven<int16_t>(12.5), 12);
   EXPECT_EQ(RoundHalfEven<int16_t>(13.5), 14);
   EXPECT_EQ(RoundHalfEven<int16_t>(-2.5), -2);

@@ -14,7 +14,6 @@ namespace editor {
 namespace {
 
 using air::codec::Scaled;
-using air::codec::Truncated;
 using air::codec::UnsignedWord;
 using air::codec::Whole;
 
@@ -204,9 +203,6 @@ TEST_F(FieldRulesTest, StoreConversions) {
       {"scaled16 256 x 0.5/256", Scaled{256}, false, 0.5 / 256, 0},
       {"scaled16 6.5", Scaled{6.5}, false, 3, 20},
       {"scaled32 65536", Scaled{65536}, true, 1500, 98304000},
-      {"truncated16 2.7", Truncated{}, false, 2.7, 2},
-      {"truncated16 -2.5", Truncated{}, false, -2.5, -3},
-      {"truncated32 x 8192", Truncated{8192}, true, 1.99999, 16383},
       {"unsigned 65535", UnsignedWord{}, false, 65535, -1},
       {"unsigned 40000", UnsignedWord{}, false, 40000, -25536},
       {"unsigned 32767.5", UnsignedWord{}, false, 32767.5, -32768},

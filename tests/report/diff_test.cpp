@@ -24,7 +24,7 @@ using testing_support::CliRun;
 TEST(Compare, MatchesRepeatedCodesInTurnAndPlacesOneSidedLinesInReportOrder) {
   const std::vector<Field> a = {
       {"0001", "Name: ", "Cub"}, {"1401", "Panel: ", "Present"}, {"0500", "Only A: ", "5"},
-      {"0601", "T 00: ", "1"},   {"0602", "T 01: ", "2"},       {"1401", "?: ", "7"},
+      {"0601", "T 00: ", "1"},   {"0602", "T 01: ", "2"},        {"1401", "?: ", "7"},
   };
   const std::vector<Field> b = {
       {"0050", "First in B: ", "x"}, {"0001", "Name: ", "Cub"}, {"1401", "Panel: ", "Present"},
