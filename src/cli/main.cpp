@@ -26,6 +26,12 @@ std::filesystem::path Module(const char* fromProgram) {
   return ((error ? std::filesystem::path(".") : self.parent_path()) / fromProgram).lexically_normal();
 }
 
+// Why the last dlopen or dlsym failed (dlerror gives no text when a symbol was found null).
+std::string LoadFailure() {
+  const char* why = dlerror();
+  return why != nullptr ? why : "its entry point is missing";
+}
+
 // The system's locale, from the locale module on first use; the plain separators and no dates when
 // that module cannot be loaded.
 const app::Locale& LoadedLocale() {
@@ -37,7 +43,8 @@ const app::Locale& LoadedLocale() {
         return loaded;
       }
     }
-    std::cerr << "kelvaro98: the system's locale cannot be read: " << dlerror() << "; '.' and ',' are used\n";
+    std::cerr << "kelvaro98: the system's locale cannot be read: " << LoadFailure()
+              << "; '.' and ',' are used\n";
     return loaded;
   }();
   return locale;
@@ -64,7 +71,7 @@ int main(int argc, char** argv) {
       return run(argc, argv);
   // Only when the module cannot be loaded: a build without the window.
   if (args.empty() || args.front() != "--plot") {
-    std::cerr << "kelvaro98: the window cannot start: " << dlerror()
+    std::cerr << "kelvaro98: the window cannot start: " << LoadFailure()
               << "; the command-line options work without it, see --help\n";
     return 1;
   }
