@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -96,10 +98,13 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::st
     ::close(fd);
     return false;
   }
-  bytes.resize(static_cast<std::size_t>(st.st_size));
-  std::size_t got = 0;
-  while (got < bytes.size()) {
-    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+  // Read in pieces appended to room reserved for the whole file, rather than into a buffer sized
+  // (and so zero-filled) first: a large file is written over once, not twice.
+  const auto size = static_cast<std::size_t>(st.st_size);
+  bytes.reserve(size);
+  std::array<uint8_t, 64 * 1024> piece;
+  while (bytes.size() < size) {
+    const ssize_t n = ::read(fd, piece.data(), std::min(piece.size(), size - bytes.size()));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       reason = ErrnoText(errno);
@@ -108,9 +113,8 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::st
       return false;
     }
     if (n == 0) break;  // the file shrank while it was read
-    got += static_cast<std::size_t>(n);
+    bytes.insert(bytes.end(), piece.data(), piece.data() + n);
   }
-  bytes.resize(got);
   ::close(fd);
   return true;
 }

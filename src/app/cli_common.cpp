@@ -5,6 +5,7 @@
 #include <new>
 
 #include "air/file_io.h"
+#include "air/session.h"
 #include "air/version_text.h"
 
 namespace app {
@@ -18,16 +19,23 @@ int Usage(std::ostream& err, const std::string& problem) {
   return 2;
 }
 
-std::string Verdict(const frmKelvaro& form) {
-  const air::OpenResult& result = form.lastOpen();
+namespace {
+
+std::string VerdictOf(const air::OpenResult& result, int version) {
   switch (result.outcome) {
     case air::OpenOutcome::kOpened:
-      return "OK " + air::VersionText(form.doc().Version);
+      return "OK " + air::VersionText(version);
     case air::OpenOutcome::kCannotOpen:
       return "cannot open: " + result.message;
     default:
       return result.message;
   }
+}
+
+}  // namespace
+
+std::string Verdict(const frmKelvaro& form) {
+  return VerdictOf(form.lastOpen(), form.doc().Version);
 }
 
 bool Opened(const frmKelvaro& form) {
@@ -38,6 +46,20 @@ bool Opened(const frmKelvaro& form) {
 // missing file's verdict here.
 std::string MissingVerdict() {
   return std::string("cannot open: ") + std::strerror(ENOENT);
+}
+
+FileCheck::Result FileCheck::Check(const std::string& path) {
+  if (path.empty()) return {.opened = false, .verdict = MissingVerdict()};
+  host_.ForgetMessages();
+  try {
+    // A session of its own, so that no file is kept aside as the open one while the next is read.
+    const auto session = std::make_unique<air::AirSession>(host_);
+    const air::OpenResult result = session->OpenAirFileAt(path);
+    return {.opened = result.outcome == air::OpenOutcome::kOpened,
+            .verdict = VerdictOf(result, session->doc.Version)};
+  } catch (const std::bad_alloc&) {
+    return {.opened = false, .verdict = "cannot open: " + kOutOfMemory};
+  }
 }
 
 OpenedFile::OpenedFile(const std::string& path, const Locale& locale, bool blank) : host(locale), form(host) {

@@ -65,6 +65,21 @@ class ReusedFile {
 // The file opened, or none with its refusal line "FILE: VERDICT" on `err`.
 std::unique_ptr<OpenedFile> OpenOrSay(const std::string& path, const Locale& locale, std::ostream& err);
 
+// A file taken through the open flow's checks alone (detection, header, reader, panel checks), with no
+// window model to fill: all that --check's verdict needs. Nothing of one file is kept for the next.
+class FileCheck {
+ public:
+  explicit FileCheck(const Locale& locale) : host_(locale) {}
+  struct Result {
+    bool opened = false;
+    std::string verdict;  // the --check line without its "FILE: " prefix
+  };
+  Result Check(const std::string& path);
+
+ private:
+  HeadlessHost host_;
+};
+
 // The --check line without its "FILE: " prefix, for the file the window model opened last.
 std::string Verdict(const frmKelvaro& form);
 bool Opened(const frmKelvaro& form);

@@ -17,13 +17,14 @@ namespace {
 
 int Check(const std::vector<std::string>& files, unsigned jobs, const Locale& locale, std::ostream& out,
           std::ostream& err) {
-  // One window model serves all the files of a thread.
-  std::vector<std::unique_ptr<ReusedFile>> models;
+  // The verdict needs the open flow's checks only: no window model is filled.
+  std::vector<std::unique_ptr<FileCheck>> checks;
   for (std::size_t w = 0; w < std::min<std::size_t>(jobs, files.size()); ++w)
-    models.push_back(std::make_unique<ReusedFile>(locale));
+    checks.push_back(std::make_unique<FileCheck>(locale));
   const FileTask task = [&](std::size_t i, std::size_t worker) {
-    const OpenedFile& file = models[worker]->Open(files[i]);
-    return FileOutcome{.ok = file.opened(), .line = Shown(files[i]) + ": " + file.verdict(), .messages = {}};
+    FileCheck::Result checked = checks[worker]->Check(files[i]);
+    return FileOutcome{
+        .ok = checked.opened, .line = Shown(files[i]) + ": " + checked.verdict, .messages = {}};
   };
   // Each line as soon as its file (and every one before it) is read: a library takes a while.
   return RunLibrary(files.size(), task, {.jobs = jobs, .progress = false}, out, err);

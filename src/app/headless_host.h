@@ -14,9 +14,11 @@
 
 namespace app {
 
+// Each part asked for when it is needed, so that a command that shows no number or date never looks
+// the system's locale up.
 struct Locale {
-  char decimal = '.';
-  char group = ',';
+  std::function<char()> decimal = [] { return '.'; };
+  std::function<char()> group = [] { return ','; };
   std::function<std::string()> longDate = [] { return std::string(); };
   std::function<std::string()> longTime = [] { return std::string(); };
 };
@@ -39,8 +41,8 @@ class HeadlessHost : public air::Host {
   air::SaveChanges AskSaveChanges(const std::string&) override { return air::SaveChanges::kDiscard; }
   std::string LongDate() override { return locale_.longDate(); }
   std::string LongTime() override { return locale_.longTime(); }
-  char DecimalSeparator() override { return locale_.decimal; }
-  char GroupSeparator() override { return locale_.group; }
+  char DecimalSeparator() override { return locale_.decimal(); }
+  char GroupSeparator() override { return locale_.group(); }
 
   const std::vector<ShownMessage>& messages() const { return messages_; }
   void ForgetMessages() { messages_.clear(); }

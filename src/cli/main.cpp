@@ -1,6 +1,8 @@
-// kelvaro98: the headless command line, which needs of Qt only QtCore's locale data, so that a
-// --check or --report loads none of Qt's GUI libraries. The window and --plot, which paint, are the
-// module beside it (KELVARO_WINDOW_MODULE, relative to this program's folder), loaded for them only.
+// kelvaro98: the headless command line, which links no Qt library. The system's separators and long
+// dates come from QtCore's locale data in a module (KELVARO_LOCALE_MODULE) loaded when a command first
+// needs them, so that --check loads no Qt library at all. The window and --plot, which paint, are the
+// module beside it (KELVARO_WINDOW_MODULE), loaded for them only. Both are found relative to this
+// program's folder, the same in the build tree and in an installation.
 
 // POSIX
 #include <dlfcn.h>
@@ -13,16 +15,48 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "gui/system_locale.h"
+#include "gui/locale_module.h"
 #include "gui/window_main.h"
 
 namespace {
 
-std::filesystem::path WindowModule() {
+std::filesystem::path Module(const char* fromProgram) {
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return ((error ? std::filesystem::path(".") : self.parent_path()) / KELVARO_WINDOW_MODULE)
-      .lexically_normal();
+  return ((error ? std::filesystem::path(".") : self.parent_path()) / fromProgram).lexically_normal();
+}
+
+// Why the last dlopen or dlsym failed (dlerror gives no text when a symbol was found null).
+std::string LoadFailure() {
+  const char* why = dlerror();
+  return why != nullptr ? why : "its entry point is missing";
+}
+
+// The system's locale, from the locale module on first use; the plain separators and no dates when
+// that module cannot be loaded.
+const app::Locale& LoadedLocale() {
+  static const app::Locale locale = [] {
+    app::Locale loaded;
+    if (void* module = dlopen(Module(KELVARO_LOCALE_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL)) {
+      if (auto provide = reinterpret_cast<gui::LocaleProvider>(dlsym(module, gui::kLocaleProviderSymbol))) {
+        provide(&loaded);
+        return loaded;
+      }
+    }
+    std::cerr << "kelvaro98: the system's locale cannot be read: " << LoadFailure()
+              << "; '.' and ',' are used\n";
+    return loaded;
+  }();
+  return locale;
+}
+
+app::Locale SystemLocaleOnFirstUse() {
+  app::Locale l;
+  l.decimal = [] { return LoadedLocale().decimal(); };
+  l.group = [] { return LoadedLocale().group(); };
+  l.longDate = [] { return LoadedLocale().longDate(); };
+  l.longTime = [] { return LoadedLocale().longTime(); };
+  return l;
 }
 
 }  // namespace
@@ -30,17 +64,16 @@ std::filesystem::path WindowModule() {
 int main(int argc, char** argv) {
   const std::vector<std::string> args(argv + 1, argv + argc);
   const bool paints = !app::IsCommandLineRequest(args) || args.front() == "--plot";
-  if (!paints) return app::RunCommandLine(args, gui::SystemLocale(), std::cout, std::cerr);
+  if (!paints) return app::RunCommandLine(args, SystemLocaleOnFirstUse(), std::cout, std::cerr);
 
-  const std::filesystem::path module = WindowModule();
-  if (void* window = dlopen(module.c_str(), RTLD_NOW | RTLD_LOCAL))
+  if (void* window = dlopen(Module(KELVARO_WINDOW_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL))
     if (auto run = reinterpret_cast<gui::WindowMain>(dlsym(window, gui::kWindowMainSymbol)))
       return run(argc, argv);
   // Only when the module cannot be loaded: a build without the window.
   if (args.empty() || args.front() != "--plot") {
-    std::cerr << "kelvaro98: the window cannot start: " << dlerror()
+    std::cerr << "kelvaro98: the window cannot start: " << LoadFailure()
               << "; the command-line options work without it, see --help\n";
     return 1;
   }
-  return app::RunCommandLine(args, gui::SystemLocale(), std::cout, std::cerr);
+  return app::RunCommandLine(args, SystemLocaleOnFirstUse(), std::cout, std::cerr);
 }

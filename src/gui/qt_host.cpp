@@ -213,11 +213,11 @@ std::string QtHost::LongTime() {
 }
 
 char QtHost::DecimalSeparator() {
-  return SystemLocale().decimal;
+  return SystemLocale().decimal();
 }
 
 char QtHost::GroupSeparator() {
-  return SystemLocale().group;
+  return SystemLocale().group();
 }
 
 }  // namespace gui

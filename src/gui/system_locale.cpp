@@ -39,8 +39,10 @@ QDateTime Now() {
 
 app::Locale SystemLocale() {
   app::Locale l;
-  l.decimal = SeparatorByte(QLocale::system().decimalPoint(), '.');
-  l.group = SeparatorByte(QLocale::system().groupSeparator(), ',');
+  const char decimal = SeparatorByte(QLocale::system().decimalPoint(), '.');
+  const char group = SeparatorByte(QLocale::system().groupSeparator(), ',');
+  l.decimal = [decimal] { return decimal; };
+  l.group = [group] { return group; };
   l.longDate = [] { return ToAnsi(QLocale::system().toString(Now().date(), QLocale::LongFormat)); };
   // As a moment, so that a time zone in the format names the moment's own.
   l.longTime = [] {

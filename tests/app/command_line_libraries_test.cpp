@@ -1,5 +1,6 @@
 // The command line loads none of Qt's GUI libraries: what the dynamic loader reports of a run of the
-// program itself, for every command but --plot (and --plot, which paints, loads them).
+// program itself, for every command but --plot (and --plot, which paints, loads them). A command that
+// shows no number or date (--check, --help, --version) loads no Qt library at all.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -39,10 +40,17 @@ TEST(CommandLineLibraries, NoCommandButPlotLoadsAQtGuiLibrary) {
            "--resave " + in + " " + out, "--edit " + in + " " + out + " --force txtCraftName=Cub", "--help",
            "--version"}) {
     const std::string loaded = LoadedLibraries(args);
-    // The locale comes from QtCore, so its load shows that the loader's report was read.
-    EXPECT_NE(loaded.find("libQt6Core"), std::string::npos) << args << "\n" << loaded;
+    // Every run loads the C++ library, so its load shows that the loader's report was read.
+    EXPECT_NE(loaded.find("libstdc++"), std::string::npos) << args << "\n" << loaded;
     for (const char* library : kGuiLibraries) EXPECT_EQ(loaded.find(library), std::string::npos) << args;
+    const bool needsLocale =
+        !args.starts_with("--check") && !args.starts_with("--help") && !args.starts_with("--version");
+    if (!needsLocale) {
+      EXPECT_EQ(loaded.find("libQt6"), std::string::npos) << args << "\n" << loaded;
+    }
   }
+  // The report's separators and long date come from QtCore's locale data.
+  EXPECT_NE(LoadedLibraries("--report " + in).find("libQt6Core"), std::string::npos);
   if (!KELVARO_WITH_WINDOW) return;
   const std::string plotted = LoadedLibraries("--plot " + in + " '" + dir.file("t.png") + "'");
   EXPECT_NE(plotted.find("libQt6Gui"), std::string::npos) << plotted;
