@@ -8,6 +8,7 @@
 #include "air/file_io.h"
 #include "app/cli_commands.h"
 #include "app/cli_library.h"
+#include "app/cli_records.h"
 #include "app/json_dump.h"
 #include "report/print_command.h"
 #include "report/tables.h"
@@ -23,7 +24,12 @@ int Check(const std::vector<std::string>& files, unsigned jobs, const Locale& lo
     models.push_back(std::make_unique<ReusedFile>(locale));
   const FileTask task = [&](std::size_t i, std::size_t worker) {
     const OpenedFile& file = models[worker]->Open(files[i]);
-    return FileOutcome{.ok = file.opened(), .line = Shown(files[i]) + ": " + file.verdict(), .messages = {}};
+    // A file the editor refuses that is a record stream all the same is pointed to the command that
+    // lists it.
+    const bool refused = !file.failure && file.form.lastOpen().outcome == air::OpenOutcome::kRefused;
+    const std::string note = refused ? RecordStreamNote(files[i]) : std::string();
+    return FileOutcome{
+        .ok = file.opened(), .line = Shown(files[i]) + ": " + file.verdict() + note, .messages = {}};
   };
   // Each line as soon as its file (and every one before it) is read: a library takes a while.
   return RunLibrary(files.size(), task, {.jobs = jobs, .progress = false}, out, err);
