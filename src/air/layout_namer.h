@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct NamedField {
   std::vector<int64_t> numbers;  // a grid row after row
   std::size_t rowLength = 0;     // of a grid
   std::string text;
+  // The stored slot's value where the document field it stands for holds another (a quantity kept in
+  // a 16-bit field, a scaled value).
+  std::optional<int64_t> stored;
   int refusedBy = 0;  // the reader's error number when the editor refuses the value, else 0
 };
 
@@ -86,6 +90,9 @@ class LayoutNamer {
   void coded(int64_t at, S& slot, F& field, const Codec& codec) {
     reader_.coded(at, slot, field, codec);
     number(at, kSlotWidth<S>, &field, field);
+    if (!fields_.empty() && fields_.back().offset == at &&
+        static_cast<int64_t>(slot) != fields_.back().numbers[0])
+      fields_.back().stored = static_cast<int64_t>(slot);
   }
   template <class S, class F, std::size_t N, class Codec>
   void coded(int64_t at, std::array<S, N>& slot, std::array<F, N>& field, const Codec& codec) {

@@ -100,13 +100,14 @@ void ListText(const std::vector<air::ListedRecord>& records, std::ostream& out) 
     out << '\n';
     for (const air::NamedField& f : l.fields) {
       out << "\t+" << f.offset << '\t' << f.name << '\t' << ValueText(f);
+      if (f.stored) out << " (stored " << *f.stored << ')';
       if (f.refusedBy != 0) out << "\t(the editor refuses it: error " << f.refusedBy << ')';
       out << '\n';
     }
   }
 }
 
-// A JSON array of {id, offset, length, name, fields: [{offset, name, value, refusedBy}]} for a
+// A JSON array of {id, offset, length, name, fields: [{offset, name, value, stored, refusedBy}]} for a
 // decoded record, {..., bytes} (lowercase hex, the whole payload) for any other; name null for a record
 // the catalogue does not know.
 void ListJson(const std::vector<air::ListedRecord>& records, std::ostream& out) {
@@ -128,6 +129,7 @@ void ListJson(const std::vector<air::ListedRecord>& records, std::ostream& out) 
         report::WriteJsonString(f.name, out, false);
         out << ",\"value\":";
         WriteJsonValue(f, out);
+        if (f.stored) out << ",\"stored\":" << *f.stored;
         if (f.refusedBy != 0) out << ",\"refusedBy\":" << f.refusedBy;
         out << '}';
       }
