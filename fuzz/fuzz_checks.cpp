@@ -4,6 +4,7 @@
 #include <sstream>
 #include <vector>
 
+#include "air/record_listing.h"
 #include "air/record_stream.h"
 #include "air/session.h"
 #include "app/frm_kelvaro.h"
@@ -120,6 +121,15 @@ std::string CheckRecordStream(std::span<const uint8_t> bytes) {
   if (written != air::Bytes(bytes.begin(), bytes.end()))
     return "the records written back differ from the file " +
            FirstDifference({bytes.begin(), bytes.end()}, written);
+  // The listing of --records: every record once, in order, each decoded field within its payload.
+  const std::vector<air::ListedRecord> listed = air::ListRecords(stream);
+  if (listed.size() != stream.records.size()) return "the listing leaves out records";
+  for (std::size_t i = 0; i < listed.size(); ++i) {
+    if (listed[i].record != &stream.records[i]) return "the listing takes the records out of order";
+    for (const air::NamedField& f : listed[i].fields)
+      if (f.offset < 0 || f.offset + f.width > static_cast<int64_t>(stream.records[i].payload.size()))
+        return "record " + air::RecordName(stream.records[i].id) + " lists " + f.name + " past its payload";
+  }
   return "";
 }
 

@@ -21,8 +21,9 @@ std::string CheckOpenFlow(std::span<const uint8_t> bytes);
 // the format itself forces a difference (ForcedDifference).
 std::string CheckRoundTrip(std::span<const uint8_t> bytes);
 
-// Any bytes as a record stream: a stream that reads is written back byte for byte; one that does not
-// is refused with a message naming what is wrong.
+// Any bytes as a record stream: a stream that reads is written back byte for byte and listed record by
+// record, its decoded fields within their payloads; one that does not is refused with a message naming
+// what is wrong.
 std::string CheckRecordStream(std::span<const uint8_t> bytes);
 
 // Why the format itself makes a second write differ from the first, for the document first opened and

@@ -1,4 +1,4 @@
-// libFuzzer target: any bytes as a record stream, read and written back.
+// libFuzzer target: any bytes as a record stream, read, written back and listed as --records lists it.
 #include <cstdio>
 #include <cstdlib>
 

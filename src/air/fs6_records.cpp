@@ -11,6 +11,7 @@
 #include "air/codecs.h"
 #include "air/convert.h"
 #include "air/engine_layout.h"
+#include "air/layout_namer.h"
 #include "air/primary_aero_layout.h"
 #include "air/secondary_aero_layout.h"
 
@@ -493,8 +494,12 @@ constexpr bool kKeepsVersion = false;
 
 template <class Layout>
 constexpr Fs6Record Rec(int32_t id, bool Aircraft::*flag, bool makesFs98, Layout) {
-  return {id, flag, makesFs98, [](LayoutReader& io, Aircraft& a) { Layout{}(io, a); },
-          [](LayoutWriter& io, Aircraft& a) { Layout{}(io, a); }};
+  return {id,
+          flag,
+          makesFs98,
+          [](LayoutReader& io, Aircraft& a) { Layout{}(io, a); },
+          [](LayoutWriter& io, Aircraft& a) { Layout{}(io, a); },
+          [](LayoutNamer& io, Aircraft& a) { Layout{}(io, a); }};
 }
 
 template <auto Field>

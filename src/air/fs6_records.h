@@ -12,12 +12,15 @@
 
 namespace air {
 
+class LayoutNamer;
+
 struct Fs6Record {
   int32_t id;
   bool Aircraft::*flag;  // presence flag set on reading, or nullptr
   bool makesFs98;        // reading it promotes the file to FS98 (version 61)
   void (*read)(LayoutReader&, Aircraft&);
   void (*write)(LayoutWriter&, Aircraft&);
+  void (*name)(LayoutNamer&, Aircraft&);  // notes the fields the layout fills (air/layout_namer.h)
 };
 
 // A record identifier as records are named: four hexadecimal digits (784 is record 0310).

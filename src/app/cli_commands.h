@@ -18,5 +18,6 @@ int PlotCommand(const Arguments& a, const CommandContext& c);
 int ControlsCommand(const Arguments& a, const CommandContext& c);
 int TableCommand(const Arguments& a, const CommandContext& c);
 int SetTableCommand(const Arguments& a, const CommandContext& c);
+int RecordsCommand(const Arguments& a, const CommandContext& c);
 
 }  // namespace app

@@ -56,6 +56,7 @@ FileCheck::Result FileCheck::Check(const std::string& path) {
     const auto session = std::make_unique<air::AirSession>(host_);
     const air::OpenResult result = session->OpenAirFileAt(path);
     return {.opened = result.outcome == air::OpenOutcome::kOpened,
+            .refused = result.outcome == air::OpenOutcome::kRefused,
             .verdict = VerdictOf(result, session->doc.Version)};
   } catch (const std::bad_alloc&) {
     return {.opened = false, .verdict = "cannot open: " + kOutOfMemory};

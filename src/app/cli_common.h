@@ -72,7 +72,8 @@ class FileCheck {
   explicit FileCheck(const Locale& locale) : host_(locale) {}
   struct Result {
     bool opened = false;
-    std::string verdict;  // the --check line without its "FILE: " prefix
+    bool refused = false;  // read, and refused by the open flow (not a file that could not be read)
+    std::string verdict;   // the --check line without its "FILE: " prefix
   };
   Result Check(const std::string& path);
 

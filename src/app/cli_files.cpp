@@ -8,6 +8,7 @@
 #include "air/file_io.h"
 #include "app/cli_commands.h"
 #include "app/cli_library.h"
+#include "app/cli_records.h"
 #include "app/json_dump.h"
 #include "report/print_command.h"
 #include "report/tables.h"
@@ -22,9 +23,12 @@ int Check(const std::vector<std::string>& files, unsigned jobs, const Locale& lo
   for (std::size_t w = 0; w < std::min<std::size_t>(jobs, files.size()); ++w)
     checks.push_back(std::make_unique<FileCheck>(locale));
   const FileTask task = [&](std::size_t i, std::size_t worker) {
-    FileCheck::Result checked = checks[worker]->Check(files[i]);
+    const FileCheck::Result checked = checks[worker]->Check(files[i]);
+    // A file the editor refuses that is a record stream all the same is pointed to the command that
+    // lists it.
+    const std::string note = checked.refused ? RecordStreamNote(files[i]) : std::string();
     return FileOutcome{
-        .ok = checked.opened, .line = Shown(files[i]) + ": " + checked.verdict, .messages = {}};
+        .ok = checked.opened, .line = Shown(files[i]) + ": " + checked.verdict + note, .messages = {}};
   };
   // Each line as soon as its file (and every one before it) is read: a library takes a while.
   return RunLibrary(files.size(), task, {.jobs = jobs, .progress = false}, out, err);

@@ -133,6 +133,18 @@ const std::vector<CommandSpec>& Commands() {
                "                                   it, written to OUT as Save would; a wrong number of\n"
                "                                   entries, a value out of range or a table IN lacks writes\n"
                "                                   nothing (the points of an FS6 table keep their count)\n"},
+      {.name = "--records",
+       .flags = {{"--json"}, {"--write", true}, {"--force"}},
+       .run = RecordsCommand,
+       .help =
+           "  kelvaro98 --records FILE [--json]\n"
+           "                                   the records of any record-stream file, later simulators'\n"
+           "                                   included: identifier, offset, length, name where the\n"
+           "                                   editor knows the record, then its fields and values (FS95\n"
+           "                                   and FS98 files), else its first bytes in hex; --json: an\n"
+           "                                   array of {id, offset, length, name, fields or bytes}\n"
+           "  kelvaro98 --records FILE --write OUT [--force]\n"
+           "                                   the records written back as they are into OUT\n"},
   };
   return kCommands;
 }

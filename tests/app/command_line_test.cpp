@@ -38,7 +38,8 @@ TEST_F(CommandLine, CheckGivesOneLinePerFileAndFailsWhenAnyIsRefused) {
   const CliRun r = Cli({"--check", good_, bad_, (dir_.path() / "none.air").string()});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, good_ + ": OK FS6.1 (FS98)\n" + bad_ +
-                       ": Record Error #6311. There was a problem reading the AIR file you selected.\n" +
+                       ": Record Error #6311. There was a problem reading the AIR file you selected. (a "
+                       "record stream of 4 records, 4 known: see --records)\n" +
                        (dir_.path() / "none.air").string() + ": cannot open: No such file or directory\n");
   EXPECT_EQ(Cli({"--check", good_}).status, 0);
 }
