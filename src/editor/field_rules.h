@@ -24,6 +24,10 @@ namespace editor {
 inline std::string ShownText(const std::string& stored) {
   return stored.substr(0, stored.find('\0'));
 }
+// The same for a text of the document, sharing its bytes where it is shown whole.
+inline air::Text ShownText(const air::Text& stored) {
+  return stored.untilZero();
+}
 // A typed text as a text field stores it: without its trailing space characters, ended by one zero
 // character.
 inline std::string StoredText(std::string typed) {
