@@ -104,6 +104,10 @@ class FieldRules {
 
  protected:
   EditorContext ctx_;
+  // For a rule that tests its number itself (`Numeric::store`): it stored nothing, for `why`.
+  void refuseStoring(const std::string& why) {
+    if (storing_ != nullptr) storing_->setRefusal(why);
+  }
 
  private:
   // The box whose number is being tested or stored, which a range message refuses.
@@ -112,5 +116,7 @@ class FieldRules {
 
 // The refusal of a box whose text is no number.
 inline constexpr const char* kNotANumber = "Not a number: not stored";
+// The refusal of a box whose number has no stored form in its field, where the rule shows no message.
+inline constexpr const char* kDoesNotFit = "Does not fit the field: not stored";
 
 }  // namespace editor
