@@ -170,12 +170,13 @@ TEST_F(Undo, ARefillShowsTheDocumentsLongDescriptionWithoutCopyingIt) {
   form_.UserEventDone();
   Make({"txtCraftName", "Cub"});
   const auto& box = static_cast<const editor::TextBox&>(*form_.registry().find("txtDescription"));
-  ASSERT_TRUE(form_.Undo());
-  const char* shown = box.text().data();
-  EXPECT_EQ(box.text(), std::string(1 << 20, 'd'));
-  ASSERT_TRUE(form_.Redo());
-  ASSERT_TRUE(form_.Undo());
-  EXPECT_EQ(box.text().data(), shown);  // each refill shows the one cut part of the stored text
+  // Each refill shows the one cut part of the stored text, made once.
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(form_.Undo());
+    EXPECT_EQ(box.text(), std::string(1 << 20, 'd'));
+    EXPECT_EQ(box.text().data(), form_.doc().Description.untilZero().data());
+    ASSERT_TRUE(form_.Redo());
+  }
 }
 
 TEST_F(Undo, OpeningAFileClearsTheRefusalOfABoxItsFillPassesBy) {
