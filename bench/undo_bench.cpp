@@ -34,10 +34,11 @@ double HeapMb() {
   return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0);
 }
 
-// The description: a few bytes, or 100 MB.
+// The description: a few bytes, or 100 MB; ended by its zero byte, as a file and a typed text store it.
 std::string Description(int64_t megabytes) {
-  return megabytes == 0 ? std::string("Cessna Skylane RG")
-                        : std::string(static_cast<std::size_t>(megabytes) << 20, 'd');
+  return (megabytes == 0 ? std::string("Cessna Skylane RG")
+                         : std::string(static_cast<std::size_t>(megabytes) << 20, 'd')) +
+         '\0';
 }
 
 // 1,000 small changes, each a step; then all undone and all redone.

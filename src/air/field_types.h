@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,10 +22,10 @@ class Text {
  public:
   Text() = default;
   Text(std::string s)  // NOLINT: a text is made from its bytes
-      : store_(s.empty() ? nullptr : std::make_shared<const std::string>(std::move(s))) {}
+      : store_(s.empty() ? nullptr : std::make_shared<const Store>(std::move(s))) {}
   Text(const char* s) : Text(std::string(s)) {}  // NOLINT
 
-  const std::string& str() const { return store_ ? *store_ : Empty(); }
+  const std::string& str() const { return store_ ? store_->bytes : Empty(); }
   operator const std::string&() const { return str(); }  // NOLINT: reads as the bytes it holds
   std::size_t size() const { return str().size(); }
   bool empty() const { return str().empty(); }
@@ -37,16 +38,41 @@ class Text {
   // Whether both hold the same store: equal without comparing their bytes.
   bool sharesWith(const Text& o) const { return store_ == o.store_; }
 
+  // The bytes before the first zero byte, as a box shows the text. A text without one is given back
+  // itself; the cut part of one with a zero is made once per store and then shared, so showing a long
+  // text again and again (each undo refills the pages) neither searches nor copies it again.
+  Text untilZero() const {
+    if (!store_) return {};
+    const Store& s = *store_;
+    std::call_once(s.cut, [&s] {
+      s.zeroAt = s.bytes.find('\0');
+      if (s.zeroAt != std::string::npos && s.zeroAt > 0)
+        s.beforeZero = std::make_shared<const Store>(s.bytes.substr(0, s.zeroAt));
+    });
+    if (s.zeroAt == std::string::npos) return *this;
+    Text cut;
+    cut.store_ = s.beforeZero;
+    return cut;
+  }
+
   bool operator==(const Text& o) const { return store_ == o.store_ || str() == o.str(); }
   bool operator==(const std::string& o) const { return str() == o; }
   bool operator==(const char* o) const { return str() == o; }
 
  private:
+  struct Store {
+    explicit Store(std::string b) : bytes(std::move(b)) {}
+    std::string bytes;
+    // Where the first zero byte is, and the bytes before it, found by the first untilZero().
+    mutable std::once_flag cut;
+    mutable std::size_t zeroAt = std::string::npos;
+    mutable std::shared_ptr<const Store> beforeZero;
+  };
   static const std::string& Empty() {
     static const std::string empty;
     return empty;
   }
-  std::shared_ptr<const std::string> store_;
+  std::shared_ptr<const Store> store_;
 };
 
 template <std::size_t N>

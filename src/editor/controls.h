@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+#include "air/field_types.h"
+
 namespace editor {
 
 struct Rgb {
@@ -57,7 +59,8 @@ struct ControlProperties {
   std::string toolTip;
   Rgb foreColor = colors::kWindowText;
   Rgb backColor = colors::kWindow;
-  std::string text;                // text boxes, and lists with a text part
+  air::Text text;                  // text boxes, and lists with a text part
+  std::string refusal;             // text boxes: why their own rule stored nothing of their text
   int value = 0;                   // a check box's state, an option's choice, a list's row
   std::vector<std::string> items;  // lists
   bool readOnly = false;
@@ -262,10 +265,12 @@ class TextBox : public Control {
  public:
   explicit TextBox(std::string name) : Control(ControlKind::kTextBox, std::move(name)) {}
 
-  const std::string& text() const { return text_; }
+  const std::string& text() const { return text_.str(); }
   // The one entry point for the user and for code: a real change fires onChange at once.
-  // The text is taken over, not copied: a box may show a text as long as its file.
-  void setText(std::string t) {
+  // The text is taken over, not copied: a box may show a text as long as its file, and a fill
+  // gives it the document's own text where it shows that unchanged, which is then equal to what the
+  // box holds by sharing alone.
+  void setText(air::Text t) {
     if (text_ == t) return;
     text_ = std::move(t);
     refusal_.clear();
@@ -300,6 +305,7 @@ class TextBox : public Control {
   }
   void addOwnProperties(ControlProperties& p) const override {
     p.text = text_;
+    p.refusal = refusal_;
     p.readOnly = readOnly;
     p.alignment = alignment;
     p.maxLength = maxLength;
@@ -307,6 +313,7 @@ class TextBox : public Control {
   }
   bool restoreOwnProperties(const ControlProperties& p) override {
     bool changed = replace(text_, p.text);
+    changed = replace(refusal_, p.refusal) || changed;
     changed = replace(readOnly, p.readOnly) || changed;
     changed = replace(alignment, p.alignment) || changed;
     changed = replace(maxLength, p.maxLength) || changed;
@@ -314,7 +321,7 @@ class TextBox : public Control {
   }
 
  private:
-  std::string text_;
+  air::Text text_;
   std::string refusal_;
 };
 
@@ -420,7 +427,7 @@ class ComboBox : public Control {
   bool restoreOwnProperties(const ControlProperties& p) override {
     bool changed = replace(items_, p.items);
     changed = replace(listIndex_, p.value) || changed;
-    return replace(text_, p.text) || changed;
+    return replace(text_, p.text.str()) || changed;
   }
   std::string take(const std::string& value) override {
     const int row = RowOf(value);

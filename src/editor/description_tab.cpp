@@ -307,7 +307,9 @@ void DescriptionTab::descriptionChanged(const std::string& text) {
   } else if (text.size() < 255) {
     a.Fs5Description = StoredText(text);
   } else {
+    // Not cut as the name is: nothing of it is stored.
     ctx_.state.MessageText = kDescriptionTooLong;
+    txtDescription.setRefusal(ctx_.state.MessageText);
     air::ShowDataError(ctx_.host, ctx_.state.MessageText);
   }
 }

@@ -88,14 +88,17 @@ class DescriptionTab : public TabPage {
                          setTitleCopies(txtCraftName.text());
                          return true;
                        }};
-  TextField txtDescription{
-      *this,
-      "txtDescription",
-      {.at = {&frameAircraft, {1, 1}},
-       .caption = "Description:",
-       .multiLine = true,
-       .shows = [this] { return ShownText(fs6() ? doc().Description.str() : doc().Fs5Description.str()); },
-       .rule = [this](const std::string& t) { descriptionChanged(t); }}};
+  TextField txtDescription{*this,
+                           "txtDescription",
+                           {.at = {&frameAircraft, {1, 1}},
+                            .caption = "Description:",
+                            .multiLine = true,
+                            .shows =
+                                [this] {
+                                  return fs6() ? ShownText(doc().Description)
+                                               : air::Text(ShownText(doc().Fs5Description.str()));
+                                },
+                            .rule = [this](const std::string& t) { descriptionChanged(t); }}};
   TextField txtF6PerfSpec{*this,
                           "txtF6PerfSpec",
                           {.at = {&framF6Perf, {1, 0}},

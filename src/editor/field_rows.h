@@ -264,7 +264,7 @@ struct TextParams {
   int maxLength = 0;
   bool multiLine = false;
   // What the box shows after a fill (none: the page's fill sets it).
-  std::function<std::string()> shows{};
+  std::function<air::Text()> shows{};
   // The edit rule: the box's text on every change while editing is enabled (none: read-only).
   std::function<void(const std::string&)> rule{};
 };

@@ -11,7 +11,7 @@ void FieldRules::ShowRangeError(double lo, double hi, bool grouped) {
   const auto bound = [&](double b) { return grouped ? FormatMasked(b, "#,##0", sep) : PlainNumber(b, sep); };
   ctx_.state.MessageText = "Valid range for this field is " + bound(lo) + " to " + bound(hi);
   // A rule that tests its number itself refuses it here too.
-  if (storing_ != nullptr) storing_->setRefusal(ctx_.state.MessageText);
+  refuseStoring(ctx_.state.MessageText);
   air::ShowDataError(ctx_.host, ctx_.state.MessageText);
 }
 

@@ -24,6 +24,10 @@ namespace editor {
 inline std::string ShownText(const std::string& stored) {
   return stored.substr(0, stored.find('\0'));
 }
+// The same for a text of the document, sharing its bytes where it is shown whole.
+inline air::Text ShownText(const air::Text& stored) {
+  return stored.untilZero();
+}
 // A typed text as a text field stores it: without its trailing space characters, ended by one zero
 // character.
 inline std::string StoredText(std::string typed) {
@@ -100,6 +104,10 @@ class FieldRules {
 
  protected:
   EditorContext ctx_;
+  // For a rule that tests its number itself (`Numeric::store`): it stored nothing, for `why`.
+  void refuseStoring(const std::string& why) {
+    if (storing_ != nullptr) storing_->setRefusal(why);
+  }
 
  private:
   // The box whose number is being tested or stored, which a range message refuses.
@@ -108,5 +116,7 @@ class FieldRules {
 
 // The refusal of a box whose text is no number.
 inline constexpr const char* kNotANumber = "Not a number: not stored";
+// The refusal of a box whose number has no stored form in its field, where the rule shows no message.
+inline constexpr const char* kDoesNotFit = "Does not fit the field: not stored";
 
 }  // namespace editor

@@ -23,14 +23,14 @@ bool Fits(std::size_t box, int64_t whole) {
 
 }  // namespace
 
-void StoreTankCapacity(EditorContext ctx, TabCalls& calls, std::size_t box, double x) {
+bool StoreTankCapacity(EditorContext ctx, TabCalls& calls, std::size_t box, double x) {
   air::Aircraft& a = ctx.doc;
   const bool wexo = a.Version == air::kVersionWexo;
   const int64_t whole = air::RoundHalfEven<int64_t>(x);
   if (x > (wexo ? 32767 : 65535) || !Fits(box, whole)) {
     ctx.state.MessageText = wexo ? kWexoLimit : kFs5Fs95Limit;
     air::ShowDataError(ctx.host, ctx.state.MessageText);
-    return;
+    return false;
   }
   if (box < 4) {
     a.TankCap[box] = air::UnsignedToWord(whole);
@@ -43,6 +43,7 @@ void StoreTankCapacity(EditorContext ctx, TabCalls& calls, std::size_t box, doub
   // file's, which is no tank of this aircraft.
   a.RecomputeFuelTotals(a.Version > air::kVersionWexo);
   calls.RefreshFuelTotal();
+  return true;
 }
 
 }  // namespace editor

@@ -13,6 +13,7 @@ namespace editor {
 // Box `box` takes the number `x`: refused with the version's capacity message when the version's
 // tanks cannot hold it, else stored, the fuel totals recomputed and the General page's total fuel,
 // weight and ratio refreshed.
-void StoreTankCapacity(EditorContext ctx, TabCalls& calls, std::size_t box, double x);
+// False: refused, with the capacity message in the program state's message text.
+bool StoreTankCapacity(EditorContext ctx, TabCalls& calls, std::size_t box, double x);
 
 }  // namespace editor

@@ -209,7 +209,9 @@ NumberParams GeneralTab::TankBox(std::size_t i) {
           .mask = "#,##0",
           .range = kAnyNumber,
           .role = Role::kRecalcInput,
-          .store = [this, i](double x) { StoreTankCapacity(ctx_, calls_, i, x); }};
+          .store = [this, i](double x) {
+            if (!StoreTankCapacity(ctx_, calls_, i, x)) refuseStoring(ctx_.state.MessageText);
+          }};
 }
 
 NumberParams GeneralTab::FuelMainBox(std::size_t i) {

@@ -103,7 +103,10 @@ class GeneralTab : public TabPage {
                                 .range = kAnyNumber,
                                 .versions = kFs98,
                                 .role = Role::kRecalcInput,
-                                .store = [this](double x) { StoreTankCapacity(ctx_, calls_, 6, x); }}};
+                                .store = [this](double x) {
+                                  if (!StoreTankCapacity(ctx_, calls_, 6, x))
+                                    refuseStoring(ctx_.state.MessageText);
+                                }}};
   NumberField txtFuelTGals{*this,
                            "txtFuelTGals",
                            {.at = {&frameFuel, {5, 1}},

@@ -89,9 +89,13 @@ NumberParams ReferenceTab::ModuleId(int row, std::string caption, DocNumber fiel
           .range = kAnyNumber,
           .versions = kByPage,
           .role = Role::kPlain,
-          // No range and no message: a number that does not fit the field is not stored.
+          // No range and no message: a number that does not fit the field is not stored, which only
+          // the box's refusal tells.
           .store = [this, field](double x) {
-            if (StoredFits(air::codec::Whole{}, field, x)) field.store(ctx_.doc, air::codec::Whole{}, x);
+            if (StoredFits(air::codec::Whole{}, field, x))
+              field.store(ctx_.doc, air::codec::Whole{}, x);
+            else
+              refuseStoring(kDoesNotFit);
           }};
 }
 
@@ -122,7 +126,9 @@ NumberParams ReferenceTab::OtherTank(std::size_t i) {
           .range = kAnyNumber,
           .versions = kNotWexo,
           .role = Role::kPlain,
-          .store = [this, i](double x) { StoreTankCapacity(ctx_, calls_, 4 + i, x); }};
+          .store = [this, i](double x) {
+            if (!StoreTankCapacity(ctx_, calls_, 4 + i, x)) refuseStoring(ctx_.state.MessageText);
+          }};
 }
 
 void ReferenceTab::ShowAirFileName() {

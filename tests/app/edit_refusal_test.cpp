@@ -66,6 +66,21 @@ TEST_F(EditRefusal, ARefusedChangeFailsTheEditAndWritesNothingUnlessIgnored) {
        {"txtNumEngines=two"},
        1,
        "kelvaro98: txtNumEngines=two refused: Not a number: not stored" + notWritten},
+      // Rules that test their numbers themselves, and a text stored only up to a length.
+      {fs98_,
+       {"txtTankCap(0)=70000"},
+       1,
+       "kelvaro98: txtTankCap(0)=70000 refused: Max Fuel Capacity of 65,535 gals PER TANK in FS5 and FS95." +
+           notWritten},
+      {fs5,
+       {"txtComplexID(5)=40000"},
+       1,
+       "kelvaro98: txtComplexID(5)=40000 refused: Does not fit the field: not stored" + notWritten},
+      {fs5,
+       {"txtDescription=" + std::string(255, 'D')},
+       1,
+       "refused: Maximum length in FS5 and WEXO is 254 characters" + notWritten},
+      {fs5, {"txtDescription=" + std::string(254, 'D')}, 0, ""},
       // Stored with a message: the FS5 name cut to 29 characters.
       {fs5, {"txtCraftName=" + std::string(40, 'N')}, 0, ""},
       // Messages the refill of other boxes raises after a valid number.

@@ -8,6 +8,7 @@
 
 #include "air/messages.h"
 #include "app/frm_kelvaro.h"
+#include "support/fs5_fixture.h"
 #include "support/fs6_file.h"
 #include "support/scripted_host.h"
 #include "support/temp_dir.h"
@@ -162,6 +163,33 @@ TEST_F(Undo, ASaveIsTheFileAgainAnUndoAfterItChangesItAndAnOpenClearsTheHistory)
   EXPECT_FALSE(form_.documentModified());
   EXPECT_FALSE(form_.canUndo());
   EXPECT_FALSE(form_.canRedo());
+}
+
+TEST_F(Undo, ARefillShowsTheDocumentsLongDescriptionWithoutCopyingIt) {
+  form_.doc().Description = std::string(1 << 20, 'd') + '\0';  // ended by its zero, as a file holds it
+  form_.UserEventDone();
+  Make({"txtCraftName", "Cub"});
+  const auto& box = static_cast<const editor::TextBox&>(*form_.registry().find("txtDescription"));
+  // Each refill shows the one cut part of the stored text, made once.
+  for (int i = 0; i < 2; ++i) {
+    ASSERT_TRUE(form_.Undo());
+    EXPECT_EQ(box.text(), std::string(1 << 20, 'd'));
+    EXPECT_EQ(box.text().data(), form_.doc().Description.untilZero().data());
+    ASSERT_TRUE(form_.Redo());
+  }
+}
+
+TEST_F(Undo, OpeningAFileClearsTheRefusalOfABoxItsFillPassesBy) {
+  const std::string fs5 = dir_.file("fs5.air");
+  testing_support::Fs5Fixture(51).file.writeTo(fs5);
+  form_.Load(fs5);
+  ASSERT_EQ(form_.lastOpen().outcome, air::OpenOutcome::kOpened);
+  Make({"txtComplexID(5)", "40000"});
+  const auto& box = static_cast<const editor::TextBox&>(*form_.registry().find("txtComplexID(5)"));
+  ASSERT_EQ(box.refusal(), editor::kDoesNotFit);
+  form_.Load(path_);  // an FS98 file: the identification numbers are hidden and not filled
+  ASSERT_EQ(form_.lastOpen().outcome, air::OpenOutcome::kOpened);
+  EXPECT_EQ(box.refusal(), "");
 }
 
 // Each way of leaving the document, and whether the question comes: exactly when the document

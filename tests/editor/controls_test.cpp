@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "editor/field_rules.h"
+
 namespace editor {
 namespace {
 
@@ -17,6 +19,28 @@ TEST(Controls, CodeChangeRunsTheChangedControlsRuleNestedAndOnlyOnRealChange) {
   span.setText("36");
   span.setText("36");  // same text: no event
   EXPECT_EQ(log, (std::vector<std::string>{"span begins", "chord=36/6", "span ends"}));
+}
+
+TEST(Controls, ASnapshotGivesBackTheRefusalAndATextSharedWithItsSource) {
+  TextBox box("txtCdGear");
+  const ControlSnapshot fresh({&box});
+  box.setText("many");
+  box.setRefusal(kNotANumber);
+  const ControlSnapshot refused({&box});
+  fresh.restore();
+  EXPECT_EQ(box.text(), "");
+  EXPECT_EQ(box.refusal(), "");  // a fresh box shows no red frame
+  refused.restore();
+  EXPECT_EQ(box.refusal(), kNotANumber);
+
+  // A text given again by its source is equal by sharing alone; the box holds no copy of it.
+  const air::Text stored(std::string(1000, 'd'));
+  int changes = 0;
+  box.onChange = [&] { ++changes; };
+  box.setText(stored);
+  box.setText(stored);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(box.text().data(), stored.data());
 }
 
 TEST(Controls, OptionButtonsOfOneGroupExcludeEachOther) {

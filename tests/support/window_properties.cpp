@@ -28,11 +28,11 @@ std::map<std::string, ControlProperties> AllProperties(app::frmKelvaro& w) {
 std::string Describe(const ControlProperties& p) {
   std::ostringstream out;
   out << (p.visible ? "shown" : "hidden") << (p.enabled ? "" : " disabled") << (p.locked ? " locked" : "")
-      << (p.readOnly ? " read-only" : "") << " caption \"" << p.caption << "\" text \"" << p.text
-      << "\" value " << p.value << " items " << p.items.size() << " tip \"" << p.toolTip << "\" colours "
-      << int{p.foreColor.r} << "," << int{p.foreColor.g} << "," << int{p.foreColor.b}
-      << (p.foreColor.system ? "s" : "") << "/" << int{p.backColor.r} << "," << int{p.backColor.g} << ","
-      << int{p.backColor.b} << (p.backColor.system ? "s" : "");
+      << (p.readOnly ? " read-only" : "") << " caption \"" << p.caption << "\" text \"" << p.text.str()
+      << "\" refusal \"" << p.refusal << "\" value " << p.value << " items " << p.items.size() << " tip \""
+      << p.toolTip << "\" colours " << int{p.foreColor.r} << "," << int{p.foreColor.g} << ","
+      << int{p.foreColor.b} << (p.foreColor.system ? "s" : "") << "/" << int{p.backColor.r} << ","
+      << int{p.backColor.g} << "," << int{p.backColor.b} << (p.backColor.system ? "s" : "");
   return out.str();
 }
 
