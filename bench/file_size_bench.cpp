@@ -20,7 +20,7 @@
 #include <streambuf>
 #include <string>
 
-#include "air/session.h"
+#include "air/flow/session.h"
 #include "app/command_line.h"
 #include "app/frm_kelvaro.h"
 #include "app/headless_host.h"

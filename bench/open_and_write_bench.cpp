@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "air/file_io.h"
-#include "air/fs6_stream.h"
-#include "air/panel_index.h"
-#include "air/session.h"
+#include "air/flow/session.h"
+#include "air/format/file_io.h"
+#include "air/format/fs6_stream.h"
+#include "air/format/panel_index.h"
 #include "app/frm_kelvaro.h"
 #include "app/headless_host.h"
 #include "support/fs6_file.h"

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <string>
 
-#include "air/document_history.h"
+#include "air/format/document_history.h"
 #include "app/frm_kelvaro.h"
 #include "app/headless_host.h"
 #include "support/fs6_file.h"

@@ -4,9 +4,9 @@
 #include <sstream>
 #include <vector>
 
-#include "air/record_listing.h"
-#include "air/record_stream.h"
-#include "air/session.h"
+#include "air/flow/session.h"
+#include "air/format/record_listing.h"
+#include "air/format/record_stream.h"
 #include "app/frm_kelvaro.h"
 #include "app/headless_host.h"
 #include "app/json_dump.h"

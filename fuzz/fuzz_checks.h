@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "air/aircraft.h"
+#include "air/format/aircraft.h"
 
 namespace fuzz {
 

@@ -1,8 +1,8 @@
 #include "generated_files.h"
 
-#include "air/aircraft.h"
-#include "air/fs6_records.h"
-#include "air/fs6_stream.h"
+#include "air/format/aircraft.h"
+#include "air/format/fs6_records.h"
+#include "air/format/fs6_stream.h"
 #include "support/fs5_fixture.h"
 #include "support/fs6_file.h"
 #include "support/wexo_file.h"

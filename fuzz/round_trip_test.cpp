@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "air/session.h"
+#include "air/flow/session.h"
 #include "fuzz_checks.h"
 #include "generated_files.h"
 #include "support/fs6_file.h"

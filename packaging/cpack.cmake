@@ -3,10 +3,10 @@
 
 # The package's contact and home page are the ones the program itself names, not copies; its version is
 # the project's, which the program reports too.
-file(READ ${PROJECT_SOURCE_DIR}/src/air/settings.h kelvaro_settings)
+file(READ ${PROJECT_SOURCE_DIR}/src/air/flow/settings.h kelvaro_settings)
 foreach(name SupportEmail ProductWebPage)
   if(NOT kelvaro_settings MATCHES "k${name} = \"([^\"]+)\"")
-    message(FATAL_ERROR "cpack.cmake: no k${name} in src/air/settings.h")
+    message(FATAL_ERROR "cpack.cmake: no k${name} in src/air/flow/settings.h")
   endif()
   set(kelvaro_${name} "${CMAKE_MATCH_1}")
 endforeach()

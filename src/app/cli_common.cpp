@@ -4,9 +4,9 @@
 #include <cstring>
 #include <new>
 
-#include "air/file_io.h"
-#include "air/session.h"
-#include "air/version_text.h"
+#include "air/flow/session.h"
+#include "air/format/file_io.h"
+#include "air/format/version_text.h"
 
 namespace app {
 

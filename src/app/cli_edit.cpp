@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "air/file_io.h"
+#include "air/format/file_io.h"
 #include "app/cli_commands.h"
 #include "app/cli_library.h"
 

@@ -5,7 +5,7 @@
 #include <span>
 #include <sstream>
 
-#include "air/file_io.h"
+#include "air/format/file_io.h"
 #include "app/cli_commands.h"
 #include "app/cli_library.h"
 #include "app/cli_records.h"

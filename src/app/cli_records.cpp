@@ -7,8 +7,8 @@
 #include <new>
 #include <span>
 
-#include "air/file_io.h"
-#include "air/record_listing.h"
+#include "air/format/file_io.h"
+#include "air/format/record_listing.h"
 #include "app/cli_commands.h"
 #include "report/json_text.h"
 #include "report/utf8_text.h"

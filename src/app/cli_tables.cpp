@@ -5,7 +5,7 @@
 #include <iterator>
 #include <sstream>
 
-#include "air/file_io.h"
+#include "air/format/file_io.h"
 #include "app/cli_commands.h"
 #include "report/table_access.h"
 

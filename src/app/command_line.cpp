@@ -7,8 +7,8 @@
 #include <optional>
 #include <streambuf>
 
-#include "air/product_version.h"
-#include "air/settings.h"
+#include "air/flow/product_version.h"
+#include "air/flow/settings.h"
 #include "app/cli_commands.h"
 
 namespace app {

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "air/messages.h"
+#include "air/flow/messages.h"
 
 namespace app {
 

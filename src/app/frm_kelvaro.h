@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "air/document_history.h"
-#include "air/session.h"
+#include "air/flow/session.h"
+#include "air/format/document_history.h"
 #include "app/help_triggers.h"
 #include "app/panel_groups.h"
 #include "app/window_host.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <string_view>
 
-#include "air/messages.h"
+#include "air/flow/messages.h"
 
 namespace app {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "air/host.h"
+#include "air/flow/host.h"
 
 namespace app {
 

@@ -3,8 +3,8 @@
 #include <set>
 #include <utility>
 
-#include "air/messages.h"
-#include "air/settings.h"
+#include "air/flow/messages.h"
+#include "air/flow/settings.h"
 #include "help/catalogue.h"
 
 namespace app {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "air/aircraft.h"
-#include "air/host.h"
-#include "air/session.h"
+#include "air/flow/host.h"
+#include "air/flow/session.h"
+#include "air/format/aircraft.h"
 #include "editor/controls.h"
 
 namespace app {

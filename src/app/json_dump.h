@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "air/aircraft.h"
+#include "air/format/aircraft.h"
 
 namespace app {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <utility>
 
-#include "air/host.h"
-#include "air/messages.h"
+#include "air/flow/host.h"
+#include "air/flow/messages.h"
 
 namespace app {
 

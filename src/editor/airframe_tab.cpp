@@ -4,9 +4,9 @@
 #include <optional>
 #include <utility>
 
-#include "air/aerodynamics.h"
-#include "air/messages.h"
-#include "air/single_precision.h"
+#include "air/flow/messages.h"
+#include "air/format/aerodynamics.h"
+#include "air/format/single_precision.h"
 
 namespace editor {
 namespace airframe {

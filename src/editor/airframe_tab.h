@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "air/convert.h"
-#include "air/fs6_records.h"
+#include "air/format/convert.h"
+#include "air/format/fs6_records.h"
 #include "editor/group_panel.h"
 #include "editor/tab_calls.h"
 #include "editor/tab_page.h"

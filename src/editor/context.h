@@ -1,9 +1,9 @@
 // What every tab works on: the one document, the program state beside it and the host.
 #pragma once
 
-#include "air/aircraft.h"
-#include "air/host.h"
-#include "air/session.h"
+#include "air/flow/host.h"
+#include "air/flow/session.h"
+#include "air/format/aircraft.h"
 
 namespace editor {
 

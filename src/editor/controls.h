@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "air/field_types.h"
+#include "air/format/field_types.h"
 
 namespace editor {
 

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "air/messages.h"
-#include "air/panel_index.h"
-#include "air/version_text.h"
+#include "air/flow/messages.h"
+#include "air/format/panel_index.h"
+#include "air/format/version_text.h"
 
 namespace editor {
 namespace description {

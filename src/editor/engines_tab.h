@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "air/convert.h"
+#include "air/format/convert.h"
 #include "editor/group_panel.h"
 #include "editor/tab_page.h"
 

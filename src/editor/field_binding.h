@@ -11,8 +11,8 @@
 #include <utility>
 #include <variant>
 
-#include "air/aircraft.h"
-#include "air/codecs.h"
+#include "air/format/aircraft.h"
+#include "air/format/codecs.h"
 
 namespace editor {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
-#include "air/fs6_records.h"
+#include "air/format/fs6_records.h"
 #include "editor/tab_page.h"
 
 namespace editor {

@@ -25,8 +25,8 @@
 #include <string>
 #include <vector>
 
-#include "air/codecs.h"
-#include "air/version_text.h"
+#include "air/format/codecs.h"
+#include "air/format/version_text.h"
 #include "editor/controls.h"
 #include "editor/field_binding.h"
 #include "editor/field_rules.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "air/messages.h"
+#include "air/flow/messages.h"
 
 namespace editor {
 

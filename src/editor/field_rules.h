@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "air/convert.h"
+#include "air/format/convert.h"
 #include "editor/context.h"
 #include "editor/controls.h"
 #include "editor/field_binding.h"

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <limits>
 
-#include "air/convert.h"
-#include "air/messages.h"
+#include "air/flow/messages.h"
+#include "air/format/convert.h"
 
 namespace editor {
 namespace {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "air/messages.h"
+#include "air/flow/messages.h"
 
 namespace editor {
 namespace general {

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "air/convert.h"
-#include "air/messages.h"
+#include "air/flow/messages.h"
+#include "air/format/convert.h"
 
 namespace editor {
 namespace {

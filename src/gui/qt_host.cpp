@@ -17,7 +17,7 @@
 // Std
 #include <algorithm>
 
-#include "air/messages.h"
+#include "air/flow/messages.h"
 #include "gui/system_locale.h"
 #include "gui/text_codec.h"
 

@@ -6,7 +6,7 @@
 #include <QStringList>
 #include <QWidget>
 
-#include "air/host.h"
+#include "air/flow/host.h"
 #include "app/headless_host.h"
 
 namespace gui {

@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <string>
 
-#include "air/aircraft.h"
+#include "air/format/aircraft.h"
 #include "app/frm_kelvaro.h"
 
 namespace gui {

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <QStringDecoder>
 
-#include "air/code_page.h"
+#include "air/format/code_page.h"
 
 namespace gui {
 namespace {

@@ -9,9 +9,9 @@
 #include <utility>
 #include <variant>
 
-#include "air/fs6_records.h"
-#include "air/messages.h"
-#include "air/session.h"
+#include "air/flow/messages.h"
+#include "air/flow/session.h"
+#include "air/format/fs6_records.h"
 
 namespace recalc {
 

@@ -3,7 +3,7 @@
 #include <tuple>
 #include <utility>
 
-#include "air/aircraft.h"
+#include "air/format/aircraft.h"
 
 namespace recalc {
 

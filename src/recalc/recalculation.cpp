@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "air/aerodynamics.h"
-#include "air/convert.h"
-#include "air/messages.h"
-#include "air/single_precision.h"
+#include "air/flow/messages.h"
+#include "air/format/aerodynamics.h"
+#include "air/format/convert.h"
+#include "air/format/single_precision.h"
 
 namespace recalc {
 namespace {

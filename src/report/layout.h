@@ -16,7 +16,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "air/aircraft.h"
+#include "air/format/aircraft.h"
 
 namespace report {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "air/file_io.h"
-#include "air/messages.h"
+#include "air/flow/messages.h"
+#include "air/format/file_io.h"
 #include "report/report.h"
 
 namespace report {

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "air/file_io.h"
-#include "air/session.h"
+#include "air/flow/session.h"
+#include "air/format/file_io.h"
 #include "editor/controls.h"
 #include "report/report.h"
 

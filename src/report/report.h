@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "air/aircraft.h"
-#include "air/host.h"
-#include "air/session.h"
+#include "air/flow/host.h"
+#include "air/flow/session.h"
+#include "air/format/aircraft.h"
 #include "editor/controls.h"
 #include "report/layout.h"
 

@@ -9,7 +9,7 @@
 #include <set>
 #include <type_traits>
 
-#include "air/fs6_records.h"
+#include "air/format/fs6_records.h"
 #include "report/layout.h"
 #include "report/tables.h"
 

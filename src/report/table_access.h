@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "air/aircraft.h"
+#include "air/format/aircraft.h"
 
 namespace report {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "air/aircraft.h"
+#include "air/format/aircraft.h"
 
 namespace report {
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "air/code_page.h"
+#include "air/format/code_page.h"
 
 namespace report {
 namespace {

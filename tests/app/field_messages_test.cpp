@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "air/messages.h"
+#include "air/flow/messages.h"
 #include "app/frm_kelvaro.h"
 #include "support/fs6_file.h"
 #include "support/scripted_host.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "air/messages.h"
+#include "air/flow/messages.h"
 #include "support/fs5_fixture.h"
 #include "support/fs6_file.h"
 #include "support/scripted_host.h"

@@ -7,8 +7,8 @@
 #include <memory>
 #include <set>
 
-#include "air/messages.h"
-#include "air/settings.h"
+#include "air/flow/messages.h"
+#include "air/flow/settings.h"
 #include "app/frm_kelvaro.h"
 #include "help/catalogue.h"
 #include "support/fs5_fixture.h"

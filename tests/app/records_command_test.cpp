@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "air/fs6_records.h"
-#include "air/record_stream.h"
+#include "air/format/fs6_records.h"
+#include "air/format/record_stream.h"
 #include "support/command_line_run.h"
 #include "support/fs6_file.h"
 #include "support/temp_dir.h"

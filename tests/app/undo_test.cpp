@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "air/messages.h"
+#include "air/flow/messages.h"
 #include "app/frm_kelvaro.h"
 #include "support/fs5_fixture.h"
 #include "support/fs6_file.h"

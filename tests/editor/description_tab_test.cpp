@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "air/session.h"
+#include "air/flow/session.h"
 #include "editor/tabs.h"
 #include "support/fs5_fixture.h"
 #include "support/fs6_file.h"

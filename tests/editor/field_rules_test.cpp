@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "air/aircraft.h"
-#include "air/session.h"
+#include "air/flow/session.h"
+#include "air/format/aircraft.h"
 #include "support/scripted_host.h"
 
 namespace editor {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "air/session.h"
+#include "air/flow/session.h"
 #include "editor/tabs.h"
 #include "support/pages_test.h"
 #include "support/scripted_host.h"

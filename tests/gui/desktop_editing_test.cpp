@@ -13,7 +13,7 @@
 #include <QUrl>
 #include <cstdio>
 
-#include "air/messages.h"
+#include "air/flow/messages.h"
 #include "app/frm_kelvaro.h"
 #include "gui/main_window.h"
 #include "gui/qt_form_host.h"

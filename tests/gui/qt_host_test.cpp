@@ -19,8 +19,8 @@
 #include <functional>
 #include <optional>
 
-#include "air/messages.h"
-#include "air/settings.h"
+#include "air/flow/messages.h"
+#include "air/flow/settings.h"
 #include "help/catalogue.h"
 #include "support/temp_dir.h"
 

@@ -26,8 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "air/messages.h"
-#include "air/settings.h"
+#include "air/flow/messages.h"
+#include "air/flow/settings.h"
 #include "app/frm_kelvaro.h"
 #include "gui/layout_check.h"
 #include "gui/main_window.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "air/messages.h"
-#include "air/session.h"
+#include "air/flow/messages.h"
+#include "air/flow/session.h"
 #include "editor/modal_forms.h"
 #include "support/scripted_host.h"
 

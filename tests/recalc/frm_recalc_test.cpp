@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "air/aircraft.h"
+#include "air/format/aircraft.h"
 
 namespace recalc {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "air/messages.h"
+#include "air/flow/messages.h"
 #include "report/report.h"
 #include "support/report_fixture.h"
 #include "support/scripted_host.h"

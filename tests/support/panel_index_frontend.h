@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "air/panel_index.h"
-#include "air/session.h"
+#include "air/flow/session.h"
+#include "air/format/panel_index.h"
 
 namespace testing_support {
 

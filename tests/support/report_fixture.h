@@ -6,7 +6,7 @@
 #include <deque>
 #include <string>
 
-#include "air/aircraft.h"
+#include "air/format/aircraft.h"
 #include "editor/controls.h"
 
 namespace testing_support {

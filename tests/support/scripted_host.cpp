@@ -1,6 +1,6 @@
 #include "support/scripted_host.h"
 
-#include "air/messages.h"
+#include "air/flow/messages.h"
 
 namespace testing_support {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "air/host.h"
+#include "air/flow/host.h"
 
 namespace testing_support {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "air/aircraft.h"
+#include "air/format/aircraft.h"
 #include "app/frm_kelvaro.h"
 #include "editor/controls.h"
 

@@ -1,0 +1,262 @@
+#include "air/format/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <random>
+
+#include "air/format/temporary_files.h"
+
+namespace air {
+namespace {
+
+constexpr const char* kNotRegular = "not a regular file";
+constexpr off_t kLongestFile = 0x7FFFFFFF;
+constexpr int kMaxLinkHops = 40;  // as the system allows when it follows links itself
+
+std::string ErrnoText(int err) {
+  return std::strerror(err);
+}
+
+const char* KindProblem(mode_t mode) {
+  return S_ISDIR(mode) ? "Is a directory" : kNotRegular;
+}
+
+// Where a chain of links that starts at `path` ends: the path itself when it is no link. The end may
+// not exist yet (a link that points nowhere names the file a save creates).
+bool FollowLinks(const std::string& path, std::string& target, std::string& reason) {
+  target = path;
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat st {};
+    if (::lstat(target.c_str(), &st) != 0) {
+      if (errno == ENOENT) return true;
+      reason = ErrnoText(errno);
+      return false;
+    }
+    if (!S_ISLNK(st.st_mode)) return true;
+    std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
+    ssize_t n = 0;
+    while ((n = ::readlink(target.c_str(), to.data(), to.size())) >= static_cast<ssize_t>(to.size()))
+      to.resize(2 * to.size());
+    if (n <= 0) {
+      reason = ErrnoText(n < 0 ? errno : ENOENT);
+      return false;
+    }
+    to.resize(static_cast<std::size_t>(n));
+    const auto cut = target.find_last_of('/');
+    // A relative link is relative to the folder that holds it.
+    target = (to.front() == '/' || cut == std::string::npos) ? to : target.substr(0, cut + 1) + to;
+  }
+  reason = ErrnoText(ELOOP);
+  return false;
+}
+
+std::string TemporaryName() {
+  static thread_local std::mt19937_64 random{std::random_device{}()};
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string name = ".kelvaro-";
+  for (int i = 0; i < 10; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+  return name + ".tmp";
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, std::string& reason) {
+  bytes.clear();
+  // The kind is known before the file is opened: opening a pipe for reading waits for a writer, and
+  // opening a device may act on it. The open itself does not wait either, in case the name was given
+  // to a pipe in between.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    reason = ErrnoText(errno);
+    return false;
+  }
+  if (!S_ISREG(st.st_mode)) {
+    reason = KindProblem(st.st_mode);
+    return false;
+  }
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) {
+    reason = ErrnoText(errno);
+    return false;
+  }
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    reason = KindProblem(st.st_mode);
+    ::close(fd);
+    return false;
+  }
+  // No .AIR file is longer than its signed 32-bit length field can say; a longer one is refused
+  // before memory for it is asked for.
+  if (st.st_size > kLongestFile) {
+    reason = "the file is " + std::to_string(st.st_size) + " bytes, more than an .AIR file can hold";
+    ::close(fd);
+    return false;
+  }
+  // Read in pieces appended to room reserved for the whole file, rather than into a buffer sized
+  // (and so zero-filled) first: a large file is written over once, not twice.
+  const auto size = static_cast<std::size_t>(st.st_size);
+  bytes.reserve(size);
+  std::array<uint8_t, 64 * 1024> piece;
+  while (bytes.size() < size) {
+    const ssize_t n = ::read(fd, piece.data(), std::min(piece.size(), size - bytes.size()));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      reason = ErrnoText(errno);
+      ::close(fd);
+      bytes.clear();
+      return false;
+    }
+    if (n == 0) break;  // the file shrank while it was read
+    bytes.insert(bytes.end(), piece.data(), piece.data() + n);
+  }
+  ::close(fd);
+  return true;
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0;
+}
+
+FileReplacement::~FileReplacement() {
+  Discard();
+}
+
+void FileReplacement::Discard() {
+  if (fd_ >= 0) ::close(fd_);
+  if (!tempName_.empty()) ::unlinkat(folder_, tempName_.c_str(), 0);
+  ForgetTemporaryFile(slot_);
+  slot_ = -1;
+  if (folder_ >= 0) ::close(folder_);
+  fd_ = folder_ = -1;
+  tempName_.clear();
+  targetName_.clear();
+}
+
+bool FileReplacement::Begin(const std::string& path, std::string& reason) {
+  Discard();
+  if (path.empty()) {
+    reason = ErrnoText(ENOENT);
+    return false;
+  }
+  std::string target;
+  if (!FollowLinks(path, target, reason)) return false;
+  const auto cut = target.find_last_of('/');
+  const std::string folder = cut == std::string::npos ? "." : cut == 0 ? "/" : target.substr(0, cut);
+  targetName_ = cut == std::string::npos ? target : target.substr(cut + 1);
+  if (targetName_.empty() || targetName_ == "." || targetName_ == "..") {
+    reason = KindProblem(S_IFDIR);
+    return false;
+  }
+  // A folder the user may write to but not list can still take the file.
+  folder_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0 && errno == EACCES) folder_ = ::open(folder.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder_ < 0) {
+    reason = ErrnoText(errno);
+    return false;
+  }
+  if (!TargetIsReplaceable(reason)) return false;
+  for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
+    const std::string name = TemporaryName();
+    fd_ = ::openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd_ >= 0) tempName_ = name;
+    if (fd_ < 0 && errno != EEXIST) break;
+  }
+  if (fd_ < 0) {
+    reason = ErrnoText(errno);
+    return false;
+  }
+  slot_ = NoteTemporaryFile(folder_, tempName_.c_str());
+  return true;
+}
+
+bool FileReplacement::TargetIsReplaceable(std::string& reason) const {
+  // Links are followed already: what is there by the target's name is a regular file or nothing. A
+  // pipe, device or socket is never swapped for a regular file of its name, whatever Overwrite says.
+  struct stat st {};
+  if (::fstatat(folder_, targetName_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISREG(st.st_mode))
+    return true;
+  reason = KindProblem(st.st_mode);
+  return false;
+}
+
+bool FileReplacement::Write(std::span<const uint8_t> bytes, std::string& reason) {
+  std::size_t put = 0;
+  while (put < bytes.size()) {
+    const ssize_t n = ::write(fd_, bytes.data() + put, bytes.size() - put);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      reason = ErrnoText(n < 0 ? errno : ENOSPC);
+      return false;
+    }
+    put += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool FileReplacement::Commit(Overwrite overwrite, std::string& reason) {
+  // Checked again at the last step: the name may have been given to something else meanwhile.
+  if (!TargetIsReplaceable(reason)) {
+    Discard();
+    return false;
+  }
+  struct stat old {};
+  if (::fstatat(folder_, targetName_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) {
+    // The owner first: giving a file away clears its set-user-ID bits, which the mode then restores.
+    // Whoever may not give the file away keeps at least its group where that is allowed.
+    if (::fchown(fd_, old.st_uid, old.st_gid) != 0) {
+      const int groupOnly = ::fchown(fd_, static_cast<uid_t>(-1), old.st_gid);
+      static_cast<void>(groupOnly);
+    }
+    ::fchmod(fd_, old.st_mode & 07777);
+  }
+  const auto fail = [&](int err) {
+    reason = ErrnoText(err);
+    Discard();
+    return false;
+  };
+  if (::fsync(fd_) != 0) return fail(errno);
+  const int fd = fd_;
+  fd_ = -1;
+  if (::close(fd) != 0) return fail(errno);
+  const char* from = tempName_.c_str();
+  const char* to = targetName_.c_str();
+  int done = 0;
+  if (overwrite == Overwrite::kReplace) {
+    done = ::renameat(folder_, from, folder_, to);
+  } else {
+    done = ::renameat2(folder_, from, folder_, to, RENAME_NOREPLACE);
+    // A file system that cannot rename without replacing still refuses a second link of a taken name.
+    if (done != 0 && (errno == EINVAL || errno == ENOSYS)) {
+      done = ::linkat(folder_, from, folder_, to, 0);
+      if (done == 0) ::unlinkat(folder_, from, 0);
+    }
+  }
+  if (done != 0) return fail(errno);
+  tempName_.clear();
+  ::fsync(folder_);  // the new name on the disk too, where the folder allows it
+  Discard();
+  return true;
+}
+
+bool ReplaceFile(const std::string& path, FileParts parts, std::string& reason, Overwrite overwrite) {
+  FileReplacement file;
+  if (!file.Begin(path, reason)) return false;
+  for (const auto& part : parts)
+    if (!file.Write(part, reason)) return false;
+  return file.Commit(overwrite, reason);
+}
+
+bool ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, std::string& reason,
+                 Overwrite overwrite) {
+  const std::span<const uint8_t> parts[] = {bytes};
+  return ReplaceFile(path, parts, reason, overwrite);
+}
+
+}  // namespace air

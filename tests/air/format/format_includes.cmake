@@ -1,0 +1,17 @@
+# The formats and the document stand alone: a file under src/air/format includes no project header
+# from outside that folder, so the flow, the pages and the window cannot leak into the format core.
+file(GLOB_RECURSE format_files ${FORMAT_DIR}/*.h ${FORMAT_DIR}/*.cpp)
+set(outside "")
+foreach(file IN LISTS format_files)
+  file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS includes)
+    if(NOT line MATCHES "\"air/format/[^\"]+\"")
+      string(REPLACE "\"" "" line "${line}")
+      list(APPEND outside "${file}: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(outside)
+  list(JOIN outside "\n" outside)
+  message(FATAL_ERROR "the format core includes from outside air/format:\n${outside}")
+endif()
