@@ -129,8 +129,11 @@ int RunLibrary(std::size_t count, const FileTask& task, const LibraryRunOptions&
     writer.Write(o);
     lock.lock();
     ++written;
+    // Waiting workers are woken each half window, not each file: any index a whole window ahead
+    // of the writer is let in by one of those wakes before the writer needs it.
+    const bool wake = written % (window / 2) == 0;
     lock.unlock();
-    room.notify_all();
+    if (wake) room.notify_all();
   }
   writer.Finish();
   return writer.failed() ? 1 : 0;
