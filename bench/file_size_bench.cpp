@@ -21,6 +21,7 @@
 #include <string>
 
 #include "air/flow/session.h"
+#include "app/cli_common.h"
 #include "app/command_line.h"
 #include "app/frm_kelvaro.h"
 #include "app/headless_host.h"
@@ -151,8 +152,9 @@ class Discard : public std::streambuf {
   std::streamsize xsputn(const char*, std::streamsize n) override { return n; }
 };
 
-// --check and --resave as the command line runs them: a window model opens the file (with the six
-// page fills), and the Save button's write replaces the output file. --report (into a file) and --diff
+// --check and --resave as the command line runs them: --check through the open flow's checks alone, as
+// no window model is filled for its verdict; --resave through a window model's open (with the six page
+// fills) and the Save button's write, which replaces the output file. --report (into a file) and --diff
 // (against a file whose growing part differs, so that both values are printed) through the command
 // line itself.
 void Run(benchmark::State& state, Family family, Command command) {
@@ -175,14 +177,16 @@ void Run(benchmark::State& state, Family family, Command command) {
                                            : std::vector<std::string>{"--diff", in, in2};
       if (app::RunCommandLine(args, app::Locale{}, nowhere, nowhere) != (command == kDiff ? 1 : 0))
         state.SkipWithError("the command failed");
+    } else if (command == kCheck) {
+      app::FileCheck check{app::Locale{}};
+      if (!check.Check(in).opened) state.SkipWithError("not opened");
     } else {
       app::HeadlessHost host{app::Locale{}};
       auto form = std::make_unique<app::frmKelvaro>(host);
       form->Load(in);
       if (form->lastOpen().outcome != air::OpenOutcome::kOpened) state.SkipWithError("not opened");
       std::string reason;
-      if (command == kResave && !form->session().WriteAirFile(out, "out.air", reason))
-        state.SkipWithError(reason.c_str());
+      if (!form->session().WriteAirFile(out, "out.air", reason)) state.SkipWithError(reason.c_str());
     }
     peak = std::max(peak, peakInUse - before);
   }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The many-file commands over a library of generated aircraft files, each command's time as a ratio
 # to cat reading the same files: --check, --report --out-dir and --edit --out-dir, on one thread and
-# on every processor.
+# on every processor; and the peak memory of --check over a thousand files against all of them.
 #
 #   bench/library_ratio.sh [BUILD_DIR] [FILES]      (defaults: build, 5000)
 set -euo pipefail
@@ -52,3 +52,16 @@ for name in check report edit; do
   awk -v n="--$name" -v one="$one" -v all="$all" -v cat="$cat_time" -v j="$jobs" 'BEGIN {
     printf "%-22s %10.3f %10.1f %10.3f %10.1f %8.1fx\n", n, one, one / cat, all, all / cat, one / all }'
 done
+
+# The peak resident memory of --check over the first thousand files and over them all, which should
+# be the same: nothing a file leaves behind is kept once its line is written.
+peak_kib() { { /usr/bin/time -f %M "$@" 2>&1 >/dev/null || true; } | tail -1; }
+if [ -x /usr/bin/time ] && [ "$count" -gt 1000 ]; then
+  for j in 1 "$jobs"; do
+    first=$(peak_kib "$program" --check --jobs "$j" "${files[@]:0:1000}")
+    whole=$(peak_kib "$program" --check --jobs "$j" "${files[@]}")
+    awk -v j="$j" -v a="$first" -v b="$whole" -v n="$count" 'BEGIN {
+      printf "--check --jobs %d peak resident: 1000 files %.1f MiB, %d files %.1f MiB (%.2f KiB a further file)\n",
+        j, a / 1024, n, b / 1024, (b - a) / (n - 1000) }'
+  done
+fi

@@ -4,7 +4,7 @@
 
 namespace app {
 
-std::optional<std::string> ParseArguments(const std::string& command, const std::vector<std::string>& args,
+std::optional<std::string> ParseArguments(const std::string& command, std::span<const std::string> args,
                                           std::span<const FlagSpec> flags, bool takesDash, bool separator,
                                           Arguments& parsed) {
   for (std::size_t i = 0; i < args.size(); ++i) {

@@ -34,7 +34,7 @@ struct Arguments {
 // rather than a file name, which is refused (a file of such a name is given as ./-NAME); so is a lone
 // -, except where the command takes it for standard output. With `separator`, everything after "--"
 // is kept as it is. Gives the problem, if there is one.
-std::optional<std::string> ParseArguments(const std::string& command, const std::vector<std::string>& args,
+std::optional<std::string> ParseArguments(const std::string& command, std::span<const std::string> args,
                                           std::span<const FlagSpec> flags, bool takesDash, bool separator,
                                           Arguments& parsed);
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 #include <optional>
+#include <span>
 #include <streambuf>
 
 #include "air/flow/product_version.h"
@@ -229,7 +230,8 @@ int Run(const std::vector<std::string>& args, const CommandContext& context) {
   std::ostream& err = context.err;
   if (args.empty()) return Usage(err, "no command given");
   const std::string& command = args.front();
-  const std::vector<std::string> rest(args.begin() + 1, args.end());
+  // A view, not a copy: a library run's thousands of paths are kept once in the parsed operands.
+  const std::span<const std::string> rest = std::span(args).subspan(1);
   if (command == "--help" || command == "-h") {
     context.out << UsageText();
     return 0;

@@ -88,36 +88,52 @@ int RunLibrary(std::size_t count, const FileTask& task, const LibraryRunOptions&
     writer.Finish();
     return writer.failed() ? 1 : 0;
   }
-  std::vector<std::optional<FileOutcome>> outcomes(count);
+  // A bounded window of outcomes, not one slot per file: a worker ahead of the writer by a whole
+  // window waits, so that memory stays flat however many files a run is given.
+  const std::size_t window = 4 * jobs;
+  std::vector<std::optional<FileOutcome>> slots(window);
+  std::size_t written = 0;
   std::mutex mutex;
   std::condition_variable ready;
+  std::condition_variable room;
   std::atomic<std::size_t> next{0};
   std::vector<std::jthread> workers;
   workers.reserve(jobs);
   for (std::size_t w = 0; w < jobs; ++w) {
     workers.emplace_back([&, w] {
       for (std::size_t i = next++; i < count; i = next++) {
+        {
+          std::unique_lock lock(mutex);
+          room.wait(lock, [&] { return i < written + window; });
+        }
         FileOutcome o = task(i, w);
         const std::lock_guard lock(mutex);
-        outcomes[i] = std::move(o);
+        slots[i % window] = std::move(o);
         ready.notify_one();
       }
     });
   }
   // This thread writes, each outcome once those before it are written; while it waits the progress
   // line may come due.
-  for (std::size_t i = 0; i < count;) {
+  while (written < count) {
     std::unique_lock lock(mutex);
-    if (!ready.wait_for(lock, std::chrono::milliseconds(250), [&] { return outcomes[i].has_value(); })) {
+    std::optional<FileOutcome>& slot = slots[written % window];
+    if (!ready.wait_for(lock, std::chrono::milliseconds(250), [&] { return slot.has_value(); })) {
       lock.unlock();
       writer.Tick();
       continue;
     }
-    FileOutcome o = std::move(*outcomes[i]);
-    outcomes[i].reset();
+    FileOutcome o = std::move(*slot);
+    slot.reset();
     lock.unlock();
     writer.Write(o);
-    ++i;
+    lock.lock();
+    ++written;
+    // Waiting workers are woken each half window, not each file: any index a whole window ahead
+    // of the writer is let in by one of those wakes before the writer needs it.
+    const bool wake = written % (window / 2) == 0;
+    lock.unlock();
+    if (wake) room.notify_all();
   }
   writer.Finish();
   return writer.failed() ? 1 : 0;
