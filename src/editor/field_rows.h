@@ -9,12 +9,13 @@
 // Adding a numeric field is one row, a member of its page. The Description page's vertical speed:
 //
 //   NumberField txtVS_ROC{*this, "txtVS_ROC",
-//                         {.at = {&frameAvionics, {0, 4}}, .unitLabel = &lblFpm, .field = &Aircraft::VS_ROC,
-//                          .codec = Scaled{65536}, .mask = "#,##0", .range = {0, 32767}}};
+//                         {.at = {&frameAvionics, {0, 4}}, .unit = "fpm", .unitLabel = &lblFpm,
+//                          .field = &Aircraft::VS_ROC, .codec = Scaled{65536}, .mask = "#,##0",
+//                          .range = {0, 32767}, .versions = kByPage}};
 //
-// It is laid out in the avionics panel with its unit label beside it, stores a typed number times
-// 65536 into `VS_ROC`, refuses numbers outside 0 to 32767 with the range message, and shows
-// `VS_ROC` / 65536 in "#,##0" when it is filled.
+// It is laid out in the avionics panel with its unit label ("fpm") beside it, stores a typed number
+// times 65536 into `VS_ROC`, refuses numbers outside 0 to 32767 with the range message, and shows
+// `VS_ROC` / 65536 in "#,##0" when it is filled, for the versions its page shows it for.
 #pragma once
 
 #include <cstdint>
