@@ -5,7 +5,7 @@
 namespace app {
 
 std::optional<std::string> ParseArguments(const std::string& command, std::span<const std::string> args,
-                                          std::span<const FlagSpec> flags, bool takesDash, bool separator,
+                                          std::span<const CommandFlag> flags, bool takesDash, bool separator,
                                           Arguments& parsed) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
@@ -15,7 +15,7 @@ std::optional<std::string> ParseArguments(const std::string& command, std::span<
       return std::nullopt;
     }
     const auto flag =
-        std::find_if(flags.begin(), flags.end(), [&](const FlagSpec& f) { return a == f.name; });
+        std::find_if(flags.begin(), flags.end(), [&](const CommandFlag& f) { return a == f.name; });
     if (flag != flags.end()) {
       if (parsed.has(a)) return command + ": " + a + " is given twice";
       parsed.flags.insert(a);

@@ -11,7 +11,7 @@
 
 namespace app {
 
-struct FlagSpec {
+struct CommandFlag {
   const char* name;
   bool takesValue = false;  // "--out-dir DIR"
 };
@@ -35,7 +35,7 @@ struct Arguments {
 // -, except where the command takes it for standard output. With `separator`, everything after "--"
 // is kept as it is. Gives the problem, if there is one.
 std::optional<std::string> ParseArguments(const std::string& command, std::span<const std::string> args,
-                                          std::span<const FlagSpec> flags, bool takesDash, bool separator,
+                                          std::span<const CommandFlag> flags, bool takesDash, bool separator,
                                           Arguments& parsed);
 
 }  // namespace app

@@ -17,9 +17,9 @@ namespace {
 
 // One command of the table: its flags, whether a lone - is one of its operands, whether "--" ends
 // its files, what it does, and its lines of the help.
-struct CommandSpec {
+struct CommandEntry {
   const char* name;
-  std::vector<FlagSpec> flags;
+  std::vector<CommandFlag> flags;
   bool takesDash = false;
   bool separator = false;
   int (*run)(const Arguments&, const CommandContext&) = nullptr;
@@ -28,8 +28,8 @@ struct CommandSpec {
   const char* help = "";
 };
 
-const std::vector<CommandSpec>& Commands() {
-  static const std::vector<CommandSpec> kCommands = {
+const std::vector<CommandEntry>& Commands() {
+  static const std::vector<CommandEntry> kCommands = {
       {.name = "--check",
        .flags = {{"--jobs", true}},
        .run = CheckCommand,
@@ -154,7 +154,7 @@ std::string UsageText() {
   std::string text =
       "Usage:\n"
       "  kelvaro98 [FILE]                 open the editor, optionally on FILE\n";
-  for (const CommandSpec& c : Commands()) text += c.help;
+  for (const CommandEntry& c : Commands()) text += c.help;
   text +=
       "  kelvaro98 --help | -h | --version\n"
       "Many files: two that would give the same output are refused before anything is written; an\n"
@@ -241,14 +241,14 @@ int Run(const std::vector<std::string>& args, const CommandContext& context) {
     return 0;
   }
   const auto& commands = Commands();
-  const auto spec =
-      std::find_if(commands.begin(), commands.end(), [&](const CommandSpec& c) { return command == c.name; });
-  if (spec == commands.end()) return Usage(err, "unknown command " + command);
+  const auto entry = std::find_if(commands.begin(), commands.end(),
+                                  [&](const CommandEntry& c) { return command == c.name; });
+  if (entry == commands.end()) return Usage(err, "unknown command " + command);
   Arguments a;
-  if (const auto problem = ParseArguments(command, rest, spec->flags, spec->takesDash, spec->separator, a))
+  if (const auto problem = ParseArguments(command, rest, entry->flags, entry->takesDash, entry->separator, a))
     return Usage(err, *problem);
   try {
-    return spec->run(a, context);
+    return entry->run(a, context);
   } catch (const std::bad_alloc&) {
     // Past the open, which says so in its own line: the step that needed the memory is undone, and a
     // file being written is removed on the way out.
@@ -257,13 +257,13 @@ int Run(const std::vector<std::string>& args, const CommandContext& context) {
       err << "kelvaro98: out of memory\n";
     else
       err << Shown(target) << ": cannot write: " << kOutOfMemory << '\n';
-    return spec->trouble;
+    return entry->trouble;
   }
 }
 
 // The exit status of trouble for the command of `args`.
 int TroubleStatus(const std::vector<std::string>& args) {
-  for (const CommandSpec& c : Commands())
+  for (const CommandEntry& c : Commands())
     if (!args.empty() && args.front() == c.name) return c.trouble;
   return 1;
 }
