@@ -14,6 +14,7 @@
 
 #include "app/command_line.h"
 #include "support/command_line_run.h"
+#include "support/environment.h"
 #include "support/fs6_file.h"
 #include "support/temp_dir.h"
 
@@ -37,23 +38,7 @@ class FullDisk : public std::streambuf {
   }
 };
 
-// SOURCE_DATE_EPOCH set for one test, and as it was afterwards.
-class EpochSetting {
- public:
-  explicit EpochSetting(const char* value) {
-    if (const char* was = std::getenv("SOURCE_DATE_EPOCH")) was_ = was;
-    ::setenv("SOURCE_DATE_EPOCH", value, 1);
-  }
-  ~EpochSetting() {
-    if (was_)
-      ::setenv("SOURCE_DATE_EPOCH", was_->c_str(), 1);
-    else
-      ::unsetenv("SOURCE_DATE_EPOCH");
-  }
-
- private:
-  std::optional<std::string> was_;
-};
+using testing_support::EpochSetting;
 
 struct Shell {
   int status;

@@ -22,6 +22,7 @@
 #include "air/flow/messages.h"
 #include "air/flow/settings.h"
 #include "help/catalogue.h"
+#include "support/environment.h"
 #include "support/temp_dir.h"
 
 namespace gui {
@@ -242,23 +243,7 @@ TEST(QtHost, TheFirstDialogOpensBesideTheStartUpFileAndThenInTheFolderLastChosen
   EXPECT_EQ(opened, QStringList({planes, reports}));
 }
 
-// SOURCE_DATE_EPOCH set for one test, and as it was afterwards.
-class EpochSetting {
- public:
-  explicit EpochSetting(const char* value) {
-    if (const char* was = std::getenv("SOURCE_DATE_EPOCH")) was_ = was;
-    ::setenv("SOURCE_DATE_EPOCH", value, 1);
-  }
-  ~EpochSetting() {
-    if (was_)
-      ::setenv("SOURCE_DATE_EPOCH", was_->c_str(), 1);
-    else
-      ::unsetenv("SOURCE_DATE_EPOCH");
-  }
-
- private:
-  std::optional<std::string> was_;
-};
+using testing_support::EpochSetting;
 
 // A report's header: its date, its time, and the text of every box shown meanwhile.
 struct Header {

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/command_line.h"
+#include "support/command_line_run.h"
 #include "support/fs6_file.h"
 #include "support/temp_dir.h"
 
@@ -25,21 +26,13 @@ namespace fs = std::filesystem;
 using testing_support::TempDir;
 using testing_support::TypicalFs98;
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-Outcome Cli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = app::RunCommandLine(args, app::Locale{}, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing_support::Cli;
+using testing_support::CliRun;
 
 // Runs the program itself with `args` and the environment `env` (NAME=VALUE), stdout and stderr
 // together in `out`.
-Outcome Program(const std::vector<std::string>& args, const std::vector<std::string>& env,
-                const TempDir& dir) {
+CliRun Program(const std::vector<std::string>& args, const std::vector<std::string>& env,
+               const TempDir& dir) {
   const std::string log = dir.file("program.log");
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -76,14 +69,14 @@ TEST_F(CommandLineFiles, APipeIsRefusedAtOnce) {
   const std::string fifo = dir_.file("pipe.air");
   ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
   // The program itself, so that waiting for a writer would show as a run that is ended from outside.
-  const Outcome r = Program({"--check", fifo}, {}, dir_);
+  const CliRun r = Program({"--check", fifo}, {}, dir_);
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, fifo + ": cannot open: not a regular file\n");
 }
 
 TEST_F(CommandLineFiles, ALongOutputNameIsSaved) {
   const std::string out = dir_.file(std::string(251, 'n') + ".air");
-  const Outcome r = Cli({"--resave", in_, out});
+  const CliRun r = Cli({"--resave", in_, out});
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_EQ(Cli({"--check", out}).status, 0);
 }
@@ -94,7 +87,7 @@ TEST_F(CommandLineFiles, ALinkIsAFileThatExistsAndForceWritesWhereItPoints) {
   fs::create_symlink("target.air", dir_.path() / "link.air");
   fs::create_symlink("nowhere.air", dir_.path() / "dangling.air");
   for (const char* name : {"link.air", "dangling.air"}) {
-    const Outcome r = Cli({"--resave", in_, dir_.file(name)});
+    const CliRun r = Cli({"--resave", in_, dir_.file(name)});
     EXPECT_EQ(r.status, 1) << name;
     EXPECT_EQ(r.err, dir_.file(name) + ": exists; give --force to replace it\n");
   }
@@ -107,7 +100,7 @@ TEST_F(CommandLineFiles, ANameTooLongForItsRecordIsNotSaved) {
   const std::string out = dir_.file("out.air");
   std::ofstream(out) << "old";
   // The name box stores the text with a closing zero byte: 65,534 letters fill record 0001.
-  Outcome r = Cli({"--edit", in_, out, "--force", "txtCraftName=" + std::string(65535, 'x')});
+  CliRun r = Cli({"--edit", in_, out, "--force", "txtCraftName=" + std::string(65535, 'x')});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(
       r.err,
@@ -158,7 +151,7 @@ TEST_F(CommandLineFiles, WithoutADisplayTheEditorSaysSoAndEnds) {
                                  "XDG_RUNTIME_DIR=" + dir_.path().string()}}) {
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{}, std::vector<std::string>{"-x"}}) {
-      const Outcome r = Program(args, env, dir_);
+      const CliRun r = Program(args, env, dir_);
       EXPECT_EQ(r.status, 1) << (env.empty() ? "" : env[0]) << r.out;
       EXPECT_EQ(r.out, line) << (env.empty() ? "" : env[0]);
     }

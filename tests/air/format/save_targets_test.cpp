@@ -14,6 +14,7 @@
 #include "air/format/file_io.h"
 #include "air/format/temporary_files.h"
 #include "app/command_line.h"
+#include "support/command_line_run.h"
 #include "support/fs6_file.h"
 #include "support/temp_dir.h"
 
@@ -24,16 +25,8 @@ namespace fs = std::filesystem;
 using testing_support::TempDir;
 using testing_support::TypicalFs98;
 
-struct Outcome {
-  int status;
-  std::string out, err;
-};
-
-Outcome Cli(const std::vector<std::string>& args) {
-  std::ostringstream out, err;
-  const int status = app::RunCommandLine(args, app::Locale{}, out, err);
-  return {status, out.str(), err.str()};
-}
+using testing_support::Cli;
+using testing_support::CliRun;
 
 std::vector<std::string> TemporaryFiles(const fs::path& folder) {
   std::vector<std::string> names;
@@ -60,7 +53,7 @@ TEST_F(SaveTargets, APipeOrDeviceIsNotReplacedEvenWithForce) {
          {std::vector<std::string>{"--report", in_, target, "--force"},
           std::vector<std::string>{"--resave", in_, target, "--force"},
           std::vector<std::string>{"--edit", in_, target, "--force", "txtCraftName=Cub"}}) {
-      const Outcome r = Cli(args);
+      const CliRun r = Cli(args);
       EXPECT_EQ(r.status, 1) << args[0] << " " << target;
       EXPECT_EQ(r.err, target + ": cannot write: not a regular file\n") << args[0];
     }
@@ -75,7 +68,7 @@ TEST_F(SaveTargets, AnInputLongerThanAnyAirFileIsRefusedAtOnce) {
   std::error_code ec;
   fs::resize_file(sparse, std::uintmax_t{3} << 30, ec);
   if (ec) GTEST_SKIP() << "the file system holds no file of 3 GB: " << ec.message();
-  const Outcome r = Cli({"--check", sparse});
+  const CliRun r = Cli({"--check", sparse});
   EXPECT_EQ(r.status, 1);
   EXPECT_EQ(r.out, sparse + ": cannot open: the file is 3221225472 bytes, more than an .AIR file can hold\n");
 }
