@@ -7,6 +7,7 @@ packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plug
           clang libclang-rt-dev  # clang and its libFuzzer build the fuzz targets (scripts/fuzz.sh)
           xvfb xauth libx11-dev  # a real X display for the window tests that need one (xvfb-run)
           git                    # scripts/compare_outputs.sh builds another revision from a worktree
+          time                   # bench/library_ratio.sh: the peak memory of a command
           # What the install tests (tests/install) run: the desktop's checks, the man page, the .deb's
           # tools (file for dpkg-shlibdeps, which cpack calls).
           desktop-file-utils shared-mime-info xdg-utils libfile-mimeinfo-perl libxml2-utils man-db dpkg-dev
