@@ -87,7 +87,7 @@ void frmKelvaro::NameFieldsInMessages() {
     auto& box = static_cast<editor::TextBox&>(*control);
     if (!box.onChange) continue;
     box.onChange = [this, &box, rule = std::move(box.onChange)] {
-      const WindowHost::Subject subject(host_, SubjectOf(box));
+      const WindowHost::Subject subject(host_, [this, &box] { return SubjectOf(box); });
       rule();
     };
   }

@@ -4,6 +4,7 @@
 // its data-error boxes name the field.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -30,10 +31,12 @@ class WindowHost : public air::Host {
   };
 
   // Names the field whose rule runs for its own lifetime; a rule that runs another's names that one
-  // until it returns.
+  // until it returns. The name is worked out only when a box needs it: rules run for every field a
+  // fill sets, and almost none of them raises a box.
+  using Naming = std::function<std::string()>;
   class Subject {
    public:
-    Subject(WindowHost& host, std::string subject) : host_(host), was_(std::move(host.subject_)) {
+    Subject(WindowHost& host, Naming subject) : host_(host), was_(std::move(host.subject_)) {
       host_.subject_ = std::move(subject);
     }
     ~Subject() { host_.subject_ = std::move(was_); }
@@ -42,15 +45,16 @@ class WindowHost : public air::Host {
 
    private:
     WindowHost& host_;
-    std::string was_;
+    Naming was_;
   };
 
   bool muted() const { return muted_; }
 
   int MessageBox(const std::string& text, int style, const std::string& title) override {
     if (muted_) return style == air::kStyleExclamationYesNo ? air::kAnswerNo : air::kAnswerOk;
-    if (style == air::kStyleStopOk && !subject_.empty())
-      return inner_.MessageBoxAbout(text, style, title, subject_);
+    if (style == air::kStyleStopOk && subject_)
+      if (const std::string subject = subject_(); !subject.empty())
+        return inner_.MessageBoxAbout(text, style, title, subject);
     return inner_.MessageBox(text, style, title);
   }
   std::optional<air::ChosenFile> ChooseOpenFile(const air::FileDialog& dialog) override {
@@ -68,7 +72,7 @@ class WindowHost : public air::Host {
  private:
   air::Host& inner_;
   bool muted_ = false;
-  std::string subject_;
+  Naming subject_;
 };
 
 }  // namespace app

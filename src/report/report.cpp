@@ -49,19 +49,18 @@ std::size_t Members(const Leaf& leaf) {
   return leaf.source == Source::kBoxLines ? leaf.entries : 1;
 }
 
-// `n` with at least `width` characters, zeros after any sign, as printf's %0*ld writes it: the entry
-// numbers of a long table's lines, thousands of them a report.
-std::string Digits(long n, int width) {
+// `n` with at least `width` characters, zeros after any sign, as printf's %0*ld writes it, after
+// `out`: the entry numbers of a long table's lines, thousands of them a report.
+void AppendDigits(std::string& out, long n, int width) {
   const bool negative = n < 0;
   const unsigned long magnitude =
       negative ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
   char digits[24];
   const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
   const auto length = static_cast<int>(end - digits) + (negative ? 1 : 0);
-  std::string out(negative ? "-" : "");
+  if (negative) out += '-';
   if (length < width) out.append(static_cast<std::size_t>(width - length), '0');
   out.append(digits, static_cast<std::size_t>(end - digits));
-  return out;
 }
 
 }  // namespace
@@ -183,33 +182,44 @@ void Report::WriteBody(Body body) {
 }
 
 void Report::WriteRow(const Row& row) {
-  std::string code, label;
+  // The code and label of each line of a run are made in the same two strings, line after line.
+  const auto start = [&](std::string_view code, std::string_view label) {
+    code_.assign(code);
+    label_.assign(label);
+  };
   switch (row.kind) {
     case RowKind::kLine:
       WriteReportField(row.code, row.label, ValueText(row.value));
       break;
     case RowKind::kRun:
       for (int e = 0; e < row.count; ++e) {
-        code = row.code + Digits(e + 1, 2);
-        label = row.label + Digits(e + row.first, 2) + ": ";
-        WriteReportField(code, label, ValueText(row.value, static_cast<std::size_t>(e)));
+        start(row.code, row.label);
+        AppendDigits(code_, e + 1, 2);
+        AppendDigits(label_, e + row.first, 2);
+        label_ += ": ";
+        WriteReportField(code_, label_, ValueText(row.value, static_cast<std::size_t>(e)));
       }
       break;
     case RowKind::kGrid:
       for (int r = 0; r < 9; ++r)
         for (int e = 0; e < 9; ++e) {
-          code = row.code + Digits(9 * r + e + 1, 3);
-          label = row.label + Digits(row.first + r, 2) + "-" + Digits(e, 2) + ": ";
-          WriteReportField(code, label, ValueText(row.value, static_cast<std::size_t>(9 * r + e)));
+          start(row.code, row.label);
+          AppendDigits(code_, 9 * r + e + 1, 3);
+          AppendDigits(label_, row.first + r, 2);
+          label_ += '-';
+          AppendDigits(label_, e, 2);
+          label_ += ": ";
+          WriteReportField(code_, label_, ValueText(row.value, static_cast<std::size_t>(9 * r + e)));
         }
       break;
     case RowKind::kQuads: {
-      static constexpr const char* kColumns[] = {"val1 ", "val2 ", "flag1", "flag2"};
+      static constexpr const char* kColumns[] = {"? val1 : ", "? val2 : ", "? flag1: ", "? flag2: "};
       for (int n = 1; n <= row.count; ++n)
         for (int c = 0; c < 4; ++c) {
-          code = row.code + Digits(n, 2) + static_cast<char>('a' + c);
-          label = std::string("? ") + kColumns[c] + ": ";
-          WriteReportField(code, label, ValueText(row.value, static_cast<std::size_t>(4 * (n - 1) + c)));
+          start(row.code, kColumns[c]);
+          AppendDigits(code_, n, 2);
+          code_ += static_cast<char>('a' + c);
+          WriteReportField(code_, label_, ValueText(row.value, static_cast<std::size_t>(4 * (n - 1) + c)));
         }
       break;
     }

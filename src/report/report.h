@@ -138,6 +138,7 @@ class Report {
   std::string pending_;  // report bytes not yet passed to out_
   FieldLines* fields_ = nullptr;
   std::string value_;
+  std::string code_, label_;  // the code and label of a run's line being written
 };
 
 }  // namespace report

@@ -1,5 +1,6 @@
 #include "report/value_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -89,14 +90,13 @@ std::string UpperCase1252(std::string text) {
 }
 
 void AppendWithLineEnds(std::string& out, std::string_view value) {
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    const char c = value[i];
-    if (c == '\r' || c == '\n') {
-      out += "\r\n";
-      if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') ++i;
-    } else {
-      out += c;
-    }
+  // Most values have no line break at all: the text between breaks goes on whole.
+  for (std::size_t at = 0; at < value.size();) {
+    const std::size_t end = std::min(value.find_first_of("\r\n", at), value.size());
+    out.append(value.substr(at, end - at));
+    if (end == value.size()) break;
+    out += "\r\n";
+    at = end + (value[end] == '\r' && end + 1 < value.size() && value[end + 1] == '\n' ? 2 : 1);
   }
 }
 
