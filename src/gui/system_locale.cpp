@@ -8,8 +8,13 @@
 
 // Std
 #include <algorithm>
+#include <ctime>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <string>
 
 #include "gui/text_codec.h"
 
@@ -35,6 +40,33 @@ QDateTime Now() {
   return QDateTime::currentDateTime();
 }
 
+// A run over many files asks for the date and the time once a file. Both show whole seconds, so the
+// text made in one second of the clock serves every file of that second: the locale's formatting and
+// the time zone's file are not gone through again for each. The threads of a parallel run share it.
+class TextOfTheSecond {
+ public:
+  explicit TextOfTheSecond(std::function<std::string(const QDateTime&)> make) : make_(std::move(make)) {}
+  std::string operator()() {
+    const std::time_t second = std::time(nullptr);
+    const std::lock_guard<std::mutex> hold(mutex_);
+    if (!second_ || *second_ != second) {
+      text_ = make_(Now());
+      second_ = second;
+    }
+    return text_;
+  }
+
+ private:
+  std::function<std::string(const QDateTime&)> make_;
+  std::mutex mutex_;
+  std::optional<std::time_t> second_;
+  std::string text_;
+};
+
+std::function<std::string()> OncePerSecond(std::function<std::string(const QDateTime&)> make) {
+  return [text = std::make_shared<TextOfTheSecond>(std::move(make))] { return (*text)(); };
+}
+
 }  // namespace
 
 app::Locale SystemLocale() {
@@ -43,12 +75,14 @@ app::Locale SystemLocale() {
   const char group = SeparatorByte(QLocale::system().groupSeparator(), ',');
   l.decimal = [decimal] { return decimal; };
   l.group = [group] { return group; };
-  l.longDate = [] { return ToAnsi(QLocale::system().toString(Now().date(), QLocale::LongFormat)); };
+  l.longDate = OncePerSecond([](const QDateTime& now) {
+    return ToAnsi(QLocale::system().toString(now.date(), QLocale::LongFormat));
+  });
   // As a moment, so that a time zone in the format names the moment's own.
-  l.longTime = [] {
+  l.longTime = OncePerSecond([](const QDateTime& now) {
     const QLocale system = QLocale::system();
-    return ToAnsi(system.toString(Now(), system.timeFormat(QLocale::LongFormat)));
-  };
+    return ToAnsi(system.toString(now, system.timeFormat(QLocale::LongFormat)));
+  });
   return l;
 }
 

@@ -91,12 +91,13 @@ std::string UpperCase1252(std::string text) {
 
 void AppendWithLineEnds(std::string& out, std::string_view value) {
   // Most values have no line break at all: the text between breaks goes on whole.
-  for (std::size_t at = 0; at < value.size();) {
-    const std::size_t end = std::min(value.find_first_of("\r\n", at), value.size());
-    out.append(value.substr(at, end - at));
-    if (end == value.size()) break;
+  const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+  for (auto at = value.begin(); at != value.end();) {
+    const auto end = std::find_if(at, value.end(), isBreak);
+    out.append(at, end);
+    if (end == value.end()) break;
     out += "\r\n";
-    at = end + (value[end] == '\r' && end + 1 < value.size() && value[end + 1] == '\n' ? 2 : 1);
+    at = end + (*end == '\r' && end + 1 != value.end() && end[1] == '\n' ? 2 : 1);
   }
 }
 
