@@ -152,6 +152,11 @@ class Control {
     addOwnProperties(p);
     return p;
   }
+  // How many changes the control has had: every change of a property is told to the observers and
+  // counted here, so that a snapshot given back passes over the hundreds of controls a file left as
+  // they were when it was taken.
+  uint64_t changeCount() const { return changeCount_; }
+  void countChange() { ++changeCount_; }
   // Every property back to `p` at once, as code that sets no event off: the observers hear of a
   // change once, and no rule runs.
   void restore(const ControlProperties& p) {
@@ -192,12 +197,14 @@ class Control {
     return true;
   }
   void notify() {
+    ++changeCount_;
     for (ControlObserver* o : observers_) o->ControlChanged(*this);
   }
 
  private:
   ControlKind kind_;
   std::string name_;
+  uint64_t changeCount_ = 0;
   bool visible_ = true;
   bool enabled_ = true;
   bool locked_ = false;
@@ -506,14 +513,23 @@ class ControlSnapshot {
  public:
   ControlSnapshot() = default;
   explicit ControlSnapshot(const std::vector<Control*>& controls) {
-    for (Control* c : controls) saved_.emplace_back(c, c->properties());
+    for (Control* c : controls) saved_.push_back({c, c->properties(), c->changeCount()});
   }
   void restore() const {
-    for (const auto& [control, properties] : saved_) control->restore(properties);
+    for (Saved& s : saved_) {
+      if (s.control->changeCount() == s.changesWhenEqual) continue;
+      s.control->restore(s.properties);
+      s.changesWhenEqual = s.control->changeCount();
+    }
   }
 
  private:
-  std::vector<std::pair<Control*, ControlProperties>> saved_;
+  struct Saved {
+    Control* control;
+    ControlProperties properties;
+    uint64_t changesWhenEqual;  // the control's change count when it last had these properties
+  };
+  mutable std::vector<Saved> saved_;
 };
 
 // "txtPilotLoc" and 2 give "txtPilotLoc(2)".

@@ -78,6 +78,9 @@ std::string FieldRow::notKeptReason() const {
 }
 
 void FieldRow::wantEnabled(Control& control, bool wanted) {
+  // What the row wants is given back with the control's snapshot (restored()), also when the record
+  // keeps the control as it was.
+  if (wanted != wanted_) control.countChange();
   wanted_ = wanted;
   const air::Aircraft& a = page_.context().doc;
   const bool held = record_.heldBy(a);
