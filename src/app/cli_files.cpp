@@ -42,7 +42,8 @@ int WriteReport(const std::string& in, const std::string& outPath, bool force, R
   if (!toStdout && !MayWrite(outPath, force, err)) return 1;
   OpenedFile* file = files.OpenOrSay(in, err);
   if (file == nullptr) return 1;
-  if (!toStdout && report::IsAircraftFile(outPath, in)) {
+  // Without --force, OUT was found not to exist: it cannot be the aircraft file.
+  if (!toStdout && force && report::IsAircraftFile(outPath, in)) {
     err << Shown(outPath) << ": is the aircraft file itself; the report is not written over it\n";
     return 1;
   }
@@ -75,7 +76,7 @@ int WriteDump(const std::string& in, const std::string& outPath, bool force, Reu
   if (!MayWrite(outPath, force, err)) return 1;
   OpenedFile* file = files.OpenOrSay(in, err);
   if (file == nullptr) return 1;
-  if (report::IsAircraftFile(outPath, in)) {
+  if (force && report::IsAircraftFile(outPath, in)) {  // else OUT was found not to exist
     err << Shown(outPath) << ": is the aircraft file itself; the dump is not written over it\n";
     return 1;
   }

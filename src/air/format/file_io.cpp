@@ -33,16 +33,19 @@ const char* KindProblem(mode_t mode) {
 }
 
 // Where a chain of links that starts at `path` ends: the path itself when it is no link. The end may
-// not exist yet (a link that points nowhere names the file a save creates).
-bool FollowLinks(const std::string& path, std::string& target, std::string& reason) {
+// not exist yet (a link that points nowhere names the file a save creates); `endMode` is its kind,
+// or 0 when there is nothing.
+bool FollowLinks(const std::string& path, std::string& target, mode_t& endMode, std::string& reason) {
   target = path;
   for (int hop = 0; hop < kMaxLinkHops; ++hop) {
     struct stat st {};
     if (::lstat(target.c_str(), &st) != 0) {
+      endMode = 0;
       if (errno == ENOENT) return true;
       reason = ErrnoText(errno);
       return false;
     }
+    endMode = st.st_mode;
     if (!S_ISLNK(st.st_mode)) return true;
     std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 255) + 1, '\0');
     ssize_t n = 0;
@@ -227,7 +230,8 @@ bool FileReplacement::Begin(const std::string& path, std::string& reason) {
     return false;
   }
   std::string target;
-  if (!FollowLinks(path, target, reason)) return false;
+  mode_t targetMode = 0;
+  if (!FollowLinks(path, target, targetMode, reason)) return false;
   const auto cut = target.find_last_of('/');
   const std::string folder = cut == std::string::npos ? "." : cut == 0 ? "/" : target.substr(0, cut);
   targetName_ = cut == std::string::npos ? target : target.substr(cut + 1);
@@ -242,7 +246,12 @@ bool FileReplacement::Begin(const std::string& path, std::string& reason) {
     reason = ErrnoText(errno);
     return false;
   }
-  if (!TargetIsReplaceable(reason)) return false;
+  // What the name stands for was seen at the end of the links; a pipe, device or socket is never
+  // swapped for a regular file of its name, whatever Overwrite says.
+  if (targetMode != 0 && !S_ISREG(targetMode)) {
+    reason = KindProblem(targetMode);
+    return false;
+  }
   for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
     const std::string name = TemporaryName();
     fd_ = ::openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -255,16 +264,6 @@ bool FileReplacement::Begin(const std::string& path, std::string& reason) {
   }
   slot_ = NoteTemporaryFile(folder_, tempName_.c_str());
   return true;
-}
-
-bool FileReplacement::TargetIsReplaceable(std::string& reason) const {
-  // Links are followed already: what is there by the target's name is a regular file or nothing. A
-  // pipe, device or socket is never swapped for a regular file of its name, whatever Overwrite says.
-  struct stat st {};
-  if (::fstatat(folder_, targetName_.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || S_ISREG(st.st_mode))
-    return true;
-  reason = KindProblem(st.st_mode);
-  return false;
 }
 
 bool FileReplacement::Write(std::span<const uint8_t> bytes, std::string& reason) {
@@ -295,13 +294,16 @@ bool FileReplacement::Write(std::span<const uint8_t> bytes, std::string& reason)
 }
 
 bool FileReplacement::Commit(Overwrite overwrite, std::string& reason) {
-  // Checked again at the last step: the name may have been given to something else meanwhile.
-  if (!TargetIsReplaceable(reason)) {
+  // Checked again at the last step: the name may have been given to something else meanwhile. Links
+  // are followed already: what is there by the target's name is a regular file or nothing.
+  struct stat old {};
+  const bool exists = ::fstatat(folder_, targetName_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0;
+  if (exists && !S_ISREG(old.st_mode)) {
+    reason = KindProblem(old.st_mode);
     Discard();
     return false;
   }
-  struct stat old {};
-  if (::fstatat(folder_, targetName_.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode)) {
+  if (exists) {
     // The owner first: giving a file away clears its set-user-ID bits, which the mode then restores.
     // Whoever may not give the file away keeps at least its group where that is allowed.
     if (::fchown(fd_, old.st_uid, old.st_gid) != 0) {

@@ -79,7 +79,6 @@ class FileReplacement {
 
  private:
   void Discard();
-  bool TargetIsReplaceable(std::string& reason) const;
 
   int folder_ = -1;
   int fd_ = -1;
