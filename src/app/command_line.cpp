@@ -286,10 +286,6 @@ int TroubleStatus(std::span<const std::string_view> args) {
 
 }  // namespace
 
-bool IsCommandLineRequest(std::span<const std::string_view> args) {
-  return !args.empty() && (args.front().starts_with("--") || args.front() == "-h");
-}
-
 bool IsCommandLineRequest(const std::vector<std::string>& args) {
   const std::vector<std::string_view> views(args.begin(), args.end());
   return IsCommandLineRequest(views);

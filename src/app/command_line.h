@@ -9,13 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "app/command_line_request.h"
 #include "app/headless_host.h"
 #include "report/tables.h"
 
 namespace app {
 
 // True when the arguments ask for the command line rather than the window.
-bool IsCommandLineRequest(std::span<const std::string_view> args);
 bool IsCommandLineRequest(const std::vector<std::string>& args);
 
 // Draws the charts of --plot under a heading as a PNG file's bytes; none when it cannot. The drawing

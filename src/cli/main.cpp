@@ -1,81 +1,48 @@
-// kelvaro98: the headless command line, which links no Qt library. The system's separators and long
-// dates come from QtCore's locale data in a module (KELVARO_LOCALE_MODULE) loaded when a command first
-// needs them, so that --check loads no Qt library at all. The window and --plot, which paint, are the
-// module beside it (KELVARO_WINDOW_MODULE), loaded for them only. Both are found relative to this
-// program's folder, the same in the build tree and in an installation.
+// kelvaro98: what users run. A command-line request goes to the command line (KELVARO_CLI_MODULE),
+// anything else to the window (KELVARO_WINDOW_MODULE), each a module beside this program: the
+// window's process maps none of the command line's code, and a command none of Qt's.
 
 // POSIX
 #include <dlfcn.h>
 
 // Std
-#include <filesystem>
-#include <iostream>
-#include <string>
+#include <cstdio>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
-#include "app/command_line.h"
-#include "gui/locale_module.h"
+#include "app/command_line_request.h"
+#include "cli/command_line_main.h"
+#include "cli/module_path.h"
 #include "gui/window_main.h"
 
 namespace {
 
-std::filesystem::path Module(const char* fromProgram) {
-  std::error_code error;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  return ((error ? std::filesystem::path(".") : self.parent_path()) / fromProgram).lexically_normal();
-}
-
-// Why the last dlopen or dlsym failed (dlerror gives no text when a symbol was found null).
-std::string LoadFailure() {
-  const char* why = dlerror();
-  return why != nullptr ? why : "its entry point is missing";
-}
-
-// The system's locale, from the locale module on first use; the plain separators and no dates when
-// that module cannot be loaded.
-const app::Locale& LoadedLocale() {
-  static const app::Locale locale = [] {
-    app::Locale loaded;
-    if (void* module = dlopen(Module(KELVARO_LOCALE_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL)) {
-      if (auto provide = reinterpret_cast<gui::LocaleProvider>(dlsym(module, gui::kLocaleProviderSymbol))) {
-        provide(&loaded);
-        return loaded;
-      }
-    }
-    std::cerr << "kelvaro98: the system's locale cannot be read: " << LoadFailure()
-              << "; '.' and ',' are used\n";
-    return loaded;
-  }();
-  return locale;
-}
-
-app::Locale SystemLocaleOnFirstUse() {
-  app::Locale l;
-  l.decimal = [] { return LoadedLocale().decimal(); };
-  l.group = [] { return LoadedLocale().group(); };
-  l.longDate = [] { return LoadedLocale().longDate(); };
-  l.longTime = [] { return LoadedLocale().longTime(); };
-  return l;
+// The entry point `symbol` of `module`; null, with why on stderr after `failure`, when it cannot be
+// loaded.
+void* EntryPoint(const char* module, const char* symbol, const char* failure, const char* hint) {
+  void* handle = dlopen(cli::ModulePath(module).c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* entry = handle != nullptr ? dlsym(handle, symbol) : nullptr;
+  if (entry == nullptr) {
+    // dlerror gives no text when a symbol was found null.
+    const char* why = dlerror();
+    std::fprintf(stderr, "kelvaro98: %s: %s%s\n", failure, why != nullptr ? why : "its entry point is missing",
+                 hint);
+  }
+  return entry;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Views of the process's arguments: a run over thousands of files copies none of their paths.
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const bool paints = !app::IsCommandLineRequest(args) || args.front() == "--plot";
-  if (!paints) return app::RunCommandLine(args, SystemLocaleOnFirstUse(), std::cout, std::cerr);
-
-  if (void* window = dlopen(Module(KELVARO_WINDOW_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL))
-    if (auto run = reinterpret_cast<gui::WindowMain>(dlsym(window, gui::kWindowMainSymbol)))
-      return run(argc, argv);
-  // Only when the module cannot be loaded: a build without the window.
-  if (args.empty() || args.front() != "--plot") {
-    std::cerr << "kelvaro98: the window cannot start: " << LoadFailure()
-              << "; the command-line options work without it, see --help\n";
-    return 1;
+  if (app::IsCommandLineRequest(args)) {
+    const auto run = reinterpret_cast<cli::CommandLineMain>(
+        EntryPoint(KELVARO_CLI_MODULE, cli::kCommandLineMainSymbol, "the command line cannot start", ""));
+    return run != nullptr ? run(argc, argv) : 1;
   }
-  return app::RunCommandLine(args, SystemLocaleOnFirstUse(), std::cout, std::cerr);
+  // Only a build without the window lacks its module.
+  const auto run = reinterpret_cast<gui::WindowMain>(
+      EntryPoint(KELVARO_WINDOW_MODULE, gui::kWindowMainSymbol, "the window cannot start",
+                 "; the command-line options work without it, see --help"));
+  return run != nullptr ? run(argc, argv) : 1;
 }
