@@ -25,8 +25,8 @@ void* EntryPoint(const char* module, const char* symbol, const char* failure, co
   if (entry == nullptr) {
     // dlerror gives no text when a symbol was found null.
     const char* why = dlerror();
-    std::fprintf(stderr, "kelvaro98: %s: %s%s\n", failure, why != nullptr ? why : "its entry point is missing",
-                 hint);
+    std::fprintf(stderr, "kelvaro98: %s: %s%s\n", failure,
+                 why != nullptr ? why : "its entry point is missing", hint);
   }
   return entry;
 }
