@@ -1,13 +1,15 @@
 // kelvaro98: the headless command line, which links no Qt library. The system's separators and long
 // dates come from QtCore's locale data in a module (KELVARO_LOCALE_MODULE) loaded when a command first
-// needs them, so that --check loads no Qt library at all. The window and --plot, which paint, are the
-// module beside it (KELVARO_WINDOW_MODULE), loaded for them only. Both are found relative to this
-// program's folder, the same in the build tree and in an installation.
+// needs them, so that --check loads no Qt library at all. --plot draws with a module of its own
+// (KELVARO_PLOT_MODULE, FreeType and zlib, no Qt), and the window is the module beside them
+// (KELVARO_WINDOW_MODULE), each loaded for that alone. All are found relative to this program's folder,
+// the same in the build tree and in an installation.
 
 // POSIX
 #include <dlfcn.h>
 
 // Std
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <string>
@@ -18,6 +20,7 @@
 #include "app/command_line.h"
 #include "gui/locale_module.h"
 #include "gui/window_main.h"
+#include "plot/plot_module.h"
 
 namespace {
 
@@ -60,22 +63,41 @@ app::Locale SystemLocaleOnFirstUse() {
   return l;
 }
 
+// --plot's drawer from the plot module. Without a font to write with there is no picture to make: the
+// program says why in one line and ends, before anything is written.
+app::PlotDrawer PlotModuleDrawer() {
+  void* module = dlopen(Module(KELVARO_PLOT_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL);
+  const auto draw =
+      module != nullptr ? reinterpret_cast<plot::PlotEntry>(dlsym(module, plot::kPlotEntrySymbol)) : nullptr;
+  if (draw == nullptr) {
+    std::cerr << "kelvaro98: --plot cannot draw: " << LoadFailure() << '\n';
+    return nullptr;
+  }
+  return [draw](const std::vector<report::TableChart>& charts, const std::string& heading) {
+    std::vector<uint8_t> png;
+    std::string why;
+    if (!draw(&charts, &heading, &png, &why)) {
+      std::cerr << "kelvaro98: " << why << '\n';
+      std::exit(1);
+    }
+    return png;
+  };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // Views of the process's arguments: a run over thousands of files copies none of their paths.
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const bool paints = !app::IsCommandLineRequest(args) || args.front() == "--plot";
-  if (!paints) return app::RunCommandLine(args, SystemLocaleOnFirstUse(), std::cout, std::cerr);
-
+  if (app::IsCommandLineRequest(args)) {
+    const app::PlotDrawer plot = args.front() == "--plot" ? PlotModuleDrawer() : nullptr;
+    return app::RunCommandLine(args, SystemLocaleOnFirstUse(), std::cout, std::cerr, plot);
+  }
   if (void* window = dlopen(Module(KELVARO_WINDOW_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL))
     if (auto run = reinterpret_cast<gui::WindowMain>(dlsym(window, gui::kWindowMainSymbol)))
       return run(argc, argv);
   // Only when the module cannot be loaded: a build without the window.
-  if (args.empty() || args.front() != "--plot") {
-    std::cerr << "kelvaro98: the window cannot start: " << LoadFailure()
-              << "; the command-line options work without it, see --help\n";
-    return 1;
-  }
-  return app::RunCommandLine(args, SystemLocaleOnFirstUse(), std::cout, std::cerr);
+  std::cerr << "kelvaro98: the window cannot start: " << LoadFailure()
+            << "; the command-line options work without it, see --help\n";
+  return 1;
 }

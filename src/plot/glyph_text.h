@@ -1,0 +1,58 @@
+// The picture's texts set in its fonts with FreeType: widths and line heights for the chart's
+// layout, and each glyph's coverage where it stands on a line.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "chart/canvas.h"
+#include "plot/font_files.h"
+
+namespace plot {
+
+// One glyph's coverage (0 to 255), `left` and `top` from the pen on the baseline to its top-left.
+struct GlyphImage {
+  int left = 0, top = 0, width = 0, rows = 0;
+  std::vector<uint8_t> coverage;
+  double advance = 0;
+};
+
+class GlyphText {
+ public:
+  // The fonts of `files` at the chart's sizes; none with `why` when FreeType cannot read them.
+  static std::unique_ptr<GlyphText> Open(const FontFiles& files, std::string& why);
+  // The same fonts for another thread: a GlyphText is used by one thread at a time.
+  std::unique_ptr<GlyphText> OpenAgain(std::string& why) const { return Open(files_, why); }
+  ~GlyphText();
+  GlyphText(const GlyphText&) = delete;
+  GlyphText& operator=(const GlyphText&) = delete;
+
+  double Width(chart::FontRole role, std::string_view text);
+  double LineHeight(chart::FontRole role) const;
+  double Ascent(chart::FontRole role) const;
+
+  // Each glyph of `text` (UTF-8) with its pen position from the line's start, in whole pixels.
+  void Lay(chart::FontRole role, std::string_view text,
+           const std::function<void(const GlyphImage&, int)>& glyph);
+
+ private:
+  struct RoleStyle;
+  GlyphText() = default;
+  const RoleStyle& Style(chart::FontRole role) const { return *styles_[static_cast<int>(role)]; }
+  RoleStyle& Style(chart::FontRole role) { return *styles_[static_cast<int>(role)]; }
+  const GlyphImage& Glyph(RoleStyle& style, char32_t c);
+  // The extra advance between two glyphs that the font asks for.
+  double Kerning(RoleStyle& style, char32_t left, char32_t right);
+
+  FontFiles files_;
+  void* library_ = nullptr;  // FT_Library
+  std::array<std::unique_ptr<RoleStyle>, 4> styles_;
+};
+
+}  // namespace plot
