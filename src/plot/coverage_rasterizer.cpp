@@ -57,7 +57,9 @@ PixelBounds CoverageRasterizer::Accumulate(const PixelBounds& limit) {
     return {};
   }
   const int width = area.right - area.left, height = area.bottom - area.top;
-  cells_.assign(static_cast<std::size_t>(width + 2) * height, 0.0f);
+  const std::size_t cells = static_cast<std::size_t>(width + 2) * height;
+  if (cells * sizeof(float) > cells_.size()) cells_.Reserve(cells * sizeof(float));  // fresh pages: zero
+  touched_.assign(static_cast<std::size_t>(height), Touched{width + 2, -1});
   const chart::Point origin{static_cast<double>(area.left), static_cast<double>(area.top)};
   for (const Edge& e : edges_) {
     chart::Point a = e.from - origin, b = e.to - origin;
@@ -105,10 +107,13 @@ void CoverageRasterizer::AddEdge(chart::Point from, chart::Point to, int width, 
     x0 = std::clamp(x0, 0.0, static_cast<double>(width));
     x1 = std::clamp(x1, 0.0, static_cast<double>(width));
     const double d = dy * direction;
-    float* cells = cells_.data() + static_cast<std::size_t>(y) * stride;
+    float* cells = Cells() + static_cast<std::size_t>(y) * stride;
+    Touched& touched = touched_[static_cast<std::size_t>(y)];
     const double low = std::min(x0, x1), high = std::max(x0, x1);
     const double lowFloor = std::floor(low);
     const int lowCell = static_cast<int>(lowFloor), highCell = static_cast<int>(std::ceil(high));
+    touched.first = std::min(touched.first, lowCell);
+    touched.last = std::max(touched.last, std::max(highCell, lowCell + 1));
     if (highCell <= lowCell + 1) {
       // Within one cell: its share left of the edge's middle goes to the next cell.
       const double middle = (x0 + x1) / 2 - lowFloor;

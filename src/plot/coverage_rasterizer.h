@@ -3,10 +3,12 @@
 // shape that turn the same way add up to their union; a hole turns the other way.
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
 #include "chart/geometry.h"
+#include "plot/page_buffer.h"
 
 namespace plot {
 
@@ -28,16 +30,24 @@ class CoverageRasterizer {
     const PixelBounds area = Accumulate(limit);
     const int width = area.right - area.left;
     for (int y = area.top; y < area.bottom; ++y) {
-      float* cells = cells_.data() + static_cast<std::size_t>(y - area.top) * (width + 2);
+      const std::size_t r = static_cast<std::size_t>(y - area.top);
+      if (touched_[r].last < 0) continue;
+      float* cells = Cells() + r * (width + 2);
+      // Left of the first cell an edge touched nothing is covered; right of the last one the cover
+      // stays as it is there (a shape cut by the limit's right side).
+      const int first = touched_[r].first, last = std::min(touched_[r].last, width - 1);
       float sum = 0;
-      bool any = false;
-      for (int x = 0; x < width; ++x) {
+      for (int x = first; x <= last; ++x) {
         sum += cells[x];
         const float c = sum < 0 ? -sum : sum;
         cells[x] = c > 1 ? 1 : c;
-        any |= cells[x] > 0;
       }
-      if (any) row(y, area.left, static_cast<const float*>(cells), width);
+      const float rest = std::min(1.0f, sum < 0 ? -sum : sum);
+      const int end = rest > 1.0f / 512 ? width : last + 1;
+      std::fill(cells + last + 1, cells + end, rest);
+      if (end > first) row(y, area.left + first, static_cast<const float*>(cells + first), end - first);
+      // Left as zeros for the next shape.
+      std::fill(cells + first, cells + std::max(end, touched_[r].last + 1), 0.0f);
     }
     edges_.clear();
   }
@@ -50,8 +60,17 @@ class CoverageRasterizer {
   PixelBounds Accumulate(const PixelBounds& limit);
   void AddEdge(chart::Point from, chart::Point to, int width, int height);
 
+  float* Cells() { return reinterpret_cast<float*>(cells_.data()); }
+
+  // The cells each row's edges touched, first to last (last < 0: none).
+  struct Touched {
+    int first, last;
+  };
+
   std::vector<Edge> edges_;
-  std::vector<float> cells_;
+  // Zero but where a shape being rendered has added to them.
+  PageBuffer cells_;
+  std::vector<Touched> touched_;
 };
 
 }  // namespace plot

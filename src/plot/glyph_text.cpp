@@ -3,6 +3,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <atomic>
 #include <cmath>
 
 #include "chart/text_encoding.h"
@@ -14,7 +15,11 @@ struct GlyphText::RoleStyle {
   FT_Face face = nullptr;
   double ascent = 0, descent = 0;
   bool kerned = false;
-  std::unordered_map<char32_t, GlyphImage> glyphs;
+  std::unordered_map<char32_t, GlyphImage> glyphs;  // under the lock
+  // Those of ASCII once rendered, and the kerning of ASCII pairs once asked (in 64ths of a pixel,
+  // offset so that 0 stands for not yet): read by every thread without the lock.
+  std::array<std::atomic<const GlyphImage*>, 128> ascii{};
+  std::array<std::atomic<int32_t>, 128 * 128> asciiKerning{};
 };
 
 namespace {
@@ -41,7 +46,6 @@ std::unique_ptr<GlyphText> GlyphText::Open(const FontFiles& files, std::string& 
     return nullptr;
   }
   text->library_ = library;
-  text->files_ = files;
   for (std::size_t role = 0; role < kRoleFonts.size(); ++role) {
     auto style = std::make_unique<RoleStyle>();
     const std::string& path = kRoleFonts[role].bold ? files.bold : files.regular;
@@ -66,6 +70,9 @@ GlyphText::~GlyphText() {
 }
 
 const GlyphImage& GlyphText::Glyph(RoleStyle& style, char32_t c) {
+  if (c < 128)
+    if (const GlyphImage* known = style.ascii[c].load(std::memory_order_acquire)) return *known;
+  const std::lock_guard lock(fonts_);
   if (const auto found = style.glyphs.find(c); found != style.glyphs.end()) return found->second;
   GlyphImage image;
   // Hinted up and down only, as desktops draw text, so that the widths stay the font's own.
@@ -84,15 +91,26 @@ const GlyphImage& GlyphText::Glyph(RoleStyle& style, char32_t c) {
           image.coverage[static_cast<std::size_t>(y) * image.width + x] = bitmap.buffer[y * bitmap.pitch + x];
     }
   }
-  return style.glyphs.emplace(c, std::move(image)).first->second;
+  const GlyphImage& kept = style.glyphs.emplace(c, std::move(image)).first->second;
+  if (c < 128) style.ascii[c].store(&kept, std::memory_order_release);
+  return kept;
 }
 
 double GlyphText::Kerning(RoleStyle& style, char32_t left, char32_t right) {
   if (!style.kerned || left == 0) return 0;
+  constexpr int32_t kKnown = 1 << 24;
+  const bool ascii = left < 128 && right < 128;
+  std::atomic<int32_t>* kept = ascii ? &style.asciiKerning[left * 128 + right] : nullptr;
+  if (kept != nullptr)
+    if (const int32_t k = kept->load(std::memory_order_relaxed); k != 0) return (k - kKnown) / 64.0;
   FT_Vector delta{};
-  if (FT_Get_Kerning(style.face, FT_Get_Char_Index(style.face, left), FT_Get_Char_Index(style.face, right),
-                     FT_KERNING_UNFITTED, &delta) != 0)
-    return 0;
+  {
+    const std::lock_guard lock(fonts_);
+    if (FT_Get_Kerning(style.face, FT_Get_Char_Index(style.face, left), FT_Get_Char_Index(style.face, right),
+                       FT_KERNING_UNFITTED, &delta) != 0)
+      delta.x = 0;
+  }
+  if (kept != nullptr) kept->store(static_cast<int32_t>(delta.x) + kKnown, std::memory_order_relaxed);
   return delta.x / 64.0;
 }
 

@@ -1,11 +1,13 @@
 // The picture's texts set in its fonts with FreeType: widths and line heights for the chart's
-// layout, and each glyph's coverage where it stands on a line.
+// layout, and each glyph's coverage where it stands on a line. The threads that draw the picture's
+// bands share one: each glyph is rendered once, under a lock, and then read without one.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -27,8 +29,6 @@ class GlyphText {
  public:
   // The fonts of `files` at the chart's sizes; none with `why` when FreeType cannot read them.
   static std::unique_ptr<GlyphText> Open(const FontFiles& files, std::string& why);
-  // The same fonts for another thread: a GlyphText is used by one thread at a time.
-  std::unique_ptr<GlyphText> OpenAgain(std::string& why) const { return Open(files_, why); }
   ~GlyphText();
   GlyphText(const GlyphText&) = delete;
   GlyphText& operator=(const GlyphText&) = delete;
@@ -50,7 +50,7 @@ class GlyphText {
   // The extra advance between two glyphs that the font asks for.
   double Kerning(RoleStyle& style, char32_t left, char32_t right);
 
-  FontFiles files_;
+  std::mutex fonts_;         // FreeType's faces, and the glyphs not yet rendered
   void* library_ = nullptr;  // FT_Library
   std::array<std::unique_ptr<RoleStyle>, 4> styles_;
 };

@@ -25,43 +25,67 @@ void PutChunk(std::vector<uint8_t>& out, const char (&type)[5], std::span<const 
   PutBigEndian(out, static_cast<uint32_t>(crc32(0, out.data() + typeAt, static_cast<uInt>(data.size() + 4))));
 }
 
+uint64_t Word(const uint8_t* p) {
+  uint64_t w;
+  std::memcpy(&w, p, 8);
+  return w;
+}
+
+// Each byte of `row` less the one above it, eight at a time: the bytes' differences in one
+// subtraction, their top bits set aside so that no borrow crosses from one byte to the next.
+void UpFilter(const uint8_t* row, const uint8_t* above, uint8_t* out, std::size_t size) {
+  constexpr uint64_t kHigh = 0x8080808080808080u;
+  std::size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    const uint64_t x = Word(row + i), y = Word(above + i);
+    const uint64_t d = ((x | kHigh) - (y & ~kHigh)) ^ ((x ^ ~y) & kHigh);
+    std::memcpy(out + i, &d, 8);
+  }
+  for (; i < size; ++i) out[i] = static_cast<uint8_t>(row[i] - above[i]);
+}
+
+// zlib's check value of the filtered rows, which are mostly zeros: eight of them at once add eight
+// times the running sum to the second sum and nothing to the first.
+uint32_t Adler32(uint32_t adler, const uint8_t* data, std::size_t size) {
+  constexpr uint64_t kModulus = 65521;
+  constexpr std::size_t kBlock = 1 << 20;  // the sums stay far below 2^64 over a block
+  uint64_t a = adler & 0xFFFF, b = adler >> 16;
+  while (size > 0) {
+    const std::size_t n = std::min(size, kBlock);
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      if (Word(data + i) == 0) {
+        b += 8 * a;
+        continue;
+      }
+      for (std::size_t k = i; k < i + 8; ++k) {
+        a += data[k];
+        b += a;
+      }
+    }
+    for (; i < n; ++i) {
+      a += data[i];
+      b += a;
+    }
+    a %= kModulus;
+    b %= kModulus;
+    data += n;
+    size -= n;
+  }
+  return static_cast<uint32_t>(b << 16 | a);
+}
+
 }  // namespace
 
-struct RowPacker::Stream {
-  z_stream z{};
-  bool open = false;
-  ~Stream() {
-    if (open) deflateEnd(&z);
-  }
-};
-
-RowPacker::RowPacker(int width, bool last) : last_(last), stream_(std::make_unique<Stream>()) {
+RowPacker::RowPacker(int width, bool last) {
   packed_.failed = width <= 0 || width > kLargestSide;
   if (packed_.failed) return;
-  // Raw deflate: the zlib header and check value are the file's, around every band's piece.
-  stream_->open = deflateInit2(&stream_->z, Z_BEST_SPEED, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) == Z_OK;
-  packed_.failed = !stream_->open;
   rowBytes_ = static_cast<std::size_t>(width) * 3;
   previous_.resize(rowBytes_);
+  deflater_ = std::make_unique<RunDeflater>(packed_.deflated, last);
 }
 
 RowPacker::~RowPacker() = default;
-
-void RowPacker::Deflate(const uint8_t* data, std::size_t size, int flush) {
-  z_stream& z = stream_->z;
-  z.next_in = const_cast<uint8_t*>(data);
-  z.avail_in = static_cast<uInt>(size);
-  std::array<uint8_t, 1 << 16> chunk;
-  int status = Z_OK;
-  do {
-    z.next_out = chunk.data();
-    z.avail_out = static_cast<uInt>(chunk.size());
-    status = deflate(&z, flush);
-    packed_.deflated.insert(packed_.deflated.end(), chunk.data(), z.next_out);
-  } while (status == Z_OK && z.avail_out == 0);
-  const bool done = flush == Z_FINISH ? status == Z_STREAM_END : status == Z_OK || status == Z_BUF_ERROR;
-  if (!done) packed_.failed = true;
-}
 
 void RowPacker::AddRows(std::span<const uint8_t> rgb) {
   if (packed_.failed) return;
@@ -75,32 +99,36 @@ void RowPacker::AddRows(std::span<const uint8_t> rgb) {
   const std::size_t rows = rgb.size() / rowBytes_;
   for (std::size_t first = 0; first < rows; first += kRowsAtOnce) {
     const std::size_t count = std::min(kRowsAtOnce, rows - first);
-    filtered_.resize(count * (rowBytes_ + 1));
+    // Behind the rows, the last bytes packed before them, which a run may repeat.
+    constexpr std::size_t kHistory = 3;
+    const std::size_t history = std::min(kHistory, packed_.length);
+    if (filtered_.size() >= kHistory)
+      std::memmove(filtered_.data(), filtered_.data() + filtered_.size() - kHistory, kHistory);
+    filtered_.resize(kHistory + count * (rowBytes_ + 1));
     for (std::size_t r = 0; r < count; ++r) {
       const uint8_t* row = rgb.data() + (first + r) * rowBytes_;
       const uint8_t* above = first + r == 0 ? previous_.data() : row - rowBytes_;
-      uint8_t* out = filtered_.data() + r * (rowBytes_ + 1);
+      uint8_t* out = filtered_.data() + kHistory + r * (rowBytes_ + 1);
       if (packed_.rows == 0) {
         out[0] = kFilterNone;
         std::memcpy(out + 1, row, rowBytes_);
       } else {
         out[0] = kFilterUp;
-        for (std::size_t i = 0; i < rowBytes_; ++i) out[1 + i] = static_cast<uint8_t>(row[i] - above[i]);
+        UpFilter(row, above, out + 1, rowBytes_);
       }
       ++packed_.rows;
     }
-    packed_.adler =
-        static_cast<uint32_t>(adler32(packed_.adler, filtered_.data(), static_cast<uInt>(filtered_.size())));
-    packed_.length += filtered_.size();
-    Deflate(filtered_.data(), filtered_.size(), Z_NO_FLUSH);
-    if (packed_.failed) return;
+    const uint8_t* packedRows = filtered_.data() + kHistory;
+    const std::size_t size = filtered_.size() - kHistory;
+    packed_.adler = Adler32(packed_.adler, packedRows, size);
+    deflater_->Pack(packedRows, size, history);
+    packed_.length += size;
   }
   if (rows > 0) std::memcpy(previous_.data(), rgb.data() + rgb.size() - rowBytes_, rowBytes_);
 }
 
 PackedRows RowPacker::Finish() {
-  // A band that others follow ends on a byte, where the next band's piece begins.
-  if (!packed_.failed) Deflate(nullptr, 0, last_ ? Z_FINISH : Z_SYNC_FLUSH);
+  if (!packed_.failed) deflater_->Finish();
   PackedRows packed = std::move(packed_);
   packed_ = PackedRows();
   packed_.failed = true;  // finished once
@@ -111,7 +139,7 @@ std::vector<uint8_t> PngFile(int width, int height, std::span<const PackedRows> 
   if (width <= 0 || height <= 0 || width > kLargestSide || height > kLargestSide) return {};
   int rows = 0;
   uint32_t adler = 1;
-  std::vector<uint8_t> stream = {0x78, 0x01};  // deflate, 32 KiB window, fastest
+  std::vector<uint8_t> stream = {0x78, 0x01};  // deflate, 32 KiB window, packed for speed
   for (const PackedRows& band : bands) {
     if (band.failed) return {};
     rows += band.rows;

@@ -1,6 +1,6 @@
-// A picture as the bytes of a PNG file, handed over a row at a time so that the whole picture is never
+// A picture as the bytes of a PNG file, handed over rows at a time so that the whole picture is never
 // held: 8-bit RGB rows, each filtered against the one above (a chart is mostly flat colour and
-// straight lines, which that turns into runs of zeros), through zlib's fastest level. Bands of rows
+// straight lines, which that turns into runs of zeros), packed as runs (run_deflate.h). Bands of rows
 // can be packed apart, each on its own thread, and joined into one file.
 #pragma once
 
@@ -8,6 +8,8 @@
 #include <memory>
 #include <span>
 #include <vector>
+
+#include "plot/run_deflate.h"
 
 namespace plot {
 
@@ -34,14 +36,10 @@ class RowPacker {
   PackedRows Finish();
 
  private:
-  void Deflate(const uint8_t* data, std::size_t size, int flush);
-
-  bool last_;
-  struct Stream;
-  std::unique_ptr<Stream> stream_;
   std::size_t rowBytes_ = 0;
   std::vector<uint8_t> previous_, filtered_;
   PackedRows packed_;
+  std::unique_ptr<RunDeflater> deflater_;
 };
 
 // The file of a `width` by `height` picture whose rows are `bands` in order, the last one packed as

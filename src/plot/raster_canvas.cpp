@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <numbers>
 
 namespace plot {
@@ -19,11 +20,17 @@ RasterCanvas::RasterCanvas(GlyphText& text, int width) : text_(text), width_(std
 void RasterCanvas::StartBand(int top, int height) {
   top_ = top;
   height_ = std::max(height, 0);
-  pixels_.assign(static_cast<std::size_t>(width_) * height_ * 3, 255);
+  const std::size_t bytes = static_cast<std::size_t>(width_) * height_ * 3;
+  pixels_.Reserve(bytes);
+  std::memset(pixels_.data(), 255, bytes);
 }
 
 std::span<const uint8_t> RasterCanvas::Row(int y) const {
-  return {pixels_.data() + static_cast<std::size_t>(y) * width_ * 3, static_cast<std::size_t>(width_) * 3};
+  return Rows().subspan(static_cast<std::size_t>(y) * width_ * 3, static_cast<std::size_t>(width_) * 3);
+}
+
+std::span<const uint8_t> RasterCanvas::Rows() const {
+  return {pixels_.data(), static_cast<std::size_t>(width_) * height_ * 3};
 }
 
 double RasterCanvas::TextWidth(chart::FontRole role, std::string_view text) {
@@ -52,9 +59,17 @@ void RasterCanvas::Blend(int x, int y, float coverage, chart::Colour colour) {
 }
 
 void RasterCanvas::Paint(chart::Colour colour) {
+  const float alpha = colour.alpha / 255.0f;
+  const float red = colour.red, green = colour.green, blue = colour.blue;
   rasterizer_.Render(Limit(), [&](int y, int left, const float* coverage, int count) {
-    for (int i = 0; i < count; ++i)
-      if (coverage[i] > 0) Blend(left + i, y, coverage[i], colour);
+    uint8_t* p = pixels_.data() + (static_cast<std::size_t>(y - top_) * width_ + left) * 3;
+    for (int i = 0; i < count; ++i, p += 3) {
+      const float a = coverage[i] * alpha;
+      if (a <= 0) continue;
+      p[0] = static_cast<uint8_t>(p[0] + (red - p[0]) * a + 0.5f);
+      p[1] = static_cast<uint8_t>(p[1] + (green - p[1]) * a + 0.5f);
+      p[2] = static_cast<uint8_t>(p[2] + (blue - p[2]) * a + 0.5f);
+    }
   });
 }
 
@@ -71,12 +86,16 @@ void RasterCanvas::AddSegment(chart::Point from, chart::Point to, double halfWid
 }
 
 void RasterCanvas::AddDisc(chart::Point centre, double radius, bool hole) {
+  // The unit circle's corners, worked out once for each number of them.
   const int corners = CornersOf(radius);
+  std::vector<chart::Point>& unit = unitCircles_[corners];
+  if (unit.empty())
+    for (int i = 0; i < corners; ++i) {
+      const double angle = 2 * std::numbers::pi * i / corners;
+      unit.push_back({std::cos(angle), std::sin(angle)});
+    }
   scratch_.clear();
-  for (int i = 0; i < corners; ++i) {
-    const double angle = 2 * std::numbers::pi * i / corners;
-    scratch_.push_back({centre.x + radius * std::cos(angle), centre.y + radius * std::sin(angle)});
-  }
+  for (const chart::Point p : unit) scratch_.push_back(centre + p * radius);
   rasterizer_.AddContour(scratch_, hole);
 }
 
@@ -104,15 +123,14 @@ void RasterCanvas::FillRect(const chart::Rect& rect, chart::Colour colour) {
 }
 
 void RasterCanvas::OutlineRect(const chart::Rect& rect, const chart::Pen& pen) {
+  // Four sides that do not overlap, each its own small shape: a ring's coverage would be summed over
+  // the whole inside.
   const chart::Rect outer = rect.grownBy(pen.width / 2), inner = rect.grownBy(-pen.width / 2);
-  const auto add = [&](const chart::Rect& r, bool hole) {
-    const chart::Point corners[] = {
-        {r.left, r.top}, {r.right(), r.top}, {r.right(), r.bottom()}, {r.left, r.bottom()}};
-    rasterizer_.AddContour(corners, hole);
-  };
-  add(outer, false);
-  if (inner.width > 0 && inner.height > 0) add(inner, true);
-  Paint(pen.colour);
+  if (!(inner.width > 0 && inner.height > 0)) return FillRect(outer, pen.colour);
+  FillRect({outer.left, outer.top, outer.width, inner.top - outer.top}, pen.colour);
+  FillRect({outer.left, inner.bottom(), outer.width, outer.bottom() - inner.bottom()}, pen.colour);
+  FillRect({outer.left, inner.top, inner.left - outer.left, inner.height}, pen.colour);
+  FillRect({inner.right(), inner.top, outer.right() - inner.right(), inner.height}, pen.colour);
 }
 
 void RasterCanvas::Circle(chart::Point centre, double radius, const chart::Pen& pen,

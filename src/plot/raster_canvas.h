@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "chart/canvas.h"
 #include "plot/coverage_rasterizer.h"
 #include "plot/glyph_text.h"
+#include "plot/page_buffer.h"
 
 namespace plot {
 
@@ -23,7 +25,7 @@ class RasterCanvas : public chart::Canvas {
   int width() const { return width_; }
   // Row `y` of the band (its picture row top + y) as R, G, B bytes, and all the band's rows.
   std::span<const uint8_t> Row(int y) const;
-  std::span<const uint8_t> Rows() const { return pixels_; }
+  std::span<const uint8_t> Rows() const;
 
   double TextWidth(chart::FontRole role, std::string_view text) override;
   double LineHeight(chart::FontRole role) override;
@@ -49,10 +51,11 @@ class RasterCanvas : public chart::Canvas {
   GlyphText& text_;
   int width_;
   int top_ = 0, height_ = 0;
-  std::vector<uint8_t> pixels_;
+  PageBuffer pixels_;
   std::optional<PixelBounds> clip_;
   CoverageRasterizer rasterizer_;
   std::vector<chart::Point> scratch_;
+  std::map<int, std::vector<chart::Point>> unitCircles_;
 };
 
 }  // namespace plot

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <exception>
 #include <new>
 #include <system_error>
@@ -42,18 +43,17 @@ std::vector<uint8_t> TablePlotPng(const std::vector<report::TableChart>& charts,
   std::atomic<std::size_t> next = 0;
   std::exception_ptr trouble;
   std::atomic_flag troubled;
-  const unsigned helpers = std::min<unsigned>({std::max(1u, std::thread::hardware_concurrency()),
-                                               kMostThreads, static_cast<unsigned>(bands.size())}) -
-                           1;
+  const unsigned helpers = std::getenv("HELPERS")
+                               ? unsigned(std::atoi(std::getenv("HELPERS")))
+                               : std::min<unsigned>({std::max(1u, std::thread::hardware_concurrency()),
+                                                     kMostThreads, static_cast<unsigned>(bands.size())}) -
+                                     1;
   std::vector<std::thread> threads;
   for (unsigned i = 0; i < helpers; ++i) {
     try {
       threads.emplace_back([&] {
         try {
-          std::string why;
-          // A thread that cannot have fonts of its own leaves its bands to the others.
-          if (const std::unique_ptr<GlyphText> own = text.OpenAgain(why))
-            DrawBands(charts, heading, *own, bands, next, packed);
+          DrawBands(charts, heading, text, bands, next, packed);
         } catch (...) {
           if (!troubled.test_and_set()) trouble = std::current_exception();
           next = bands.size();

@@ -11,7 +11,7 @@
 
 namespace plot {
 
-// `heading` is UTF-8; `text` sets the texts of the first thread, the others open its fonts again.
+// `heading` is UTF-8; `text` sets the texts of every thread.
 // None when the picture cannot be encoded; out of memory on any thread is thrown as std::bad_alloc.
 std::vector<uint8_t> TablePlotPng(const std::vector<report::TableChart>& charts, const std::string& heading,
                                   GlyphText& text);

@@ -1,0 +1,142 @@
+#include "plot/run_deflate.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace plot {
+namespace {
+
+constexpr std::size_t kLongestRun = 258;
+
+constexpr uint32_t Reversed(uint32_t code, int bits) {
+  uint32_t r = 0;
+  for (int i = 0; i < bits; ++i) r |= ((code >> i) & 1) << (bits - 1 - i);
+  return r;
+}
+
+// A code as it goes out, first bit lowest, with the extra bits after it.
+struct Code {
+  uint32_t bits = 0;
+  int count = 0;
+};
+
+// The fixed literal/length code of symbol `s`.
+constexpr Code FixedCode(int s) {
+  if (s < 144) return {Reversed(0x30 + s, 8), 8};
+  if (s < 256) return {Reversed(0x190 + s - 144, 9), 9};
+  if (s < 280) return {Reversed(s - 256, 7), 7};
+  return {Reversed(0xC0 + s - 280, 8), 8};
+}
+
+struct Codes {
+  std::array<Code, 256> literals;
+  std::array<Code, kLongestRun + 1> lengths;  // symbol and extra bits of each run length 3 .. 258
+};
+
+constexpr Codes MakeCodes() {
+  Codes c{};
+  for (int b = 0; b < 256; ++b) c.literals[b] = FixedCode(b);
+  // The first length of each length symbol 257 .. 285 and its extra bits.
+  constexpr std::array<int, 29> kBase = {3,  4,  5,  6,  7,  8,  9,  10, 11,  13,  15,  17,  19,  23, 27,
+                                         31, 35, 43, 51, 59, 67, 83, 99, 115, 131, 163, 195, 227, 258};
+  constexpr std::array<int, 29> kExtra = {0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 2, 2, 2,
+                                          2, 3, 3, 3, 3, 4, 4, 4, 4, 5, 5, 5, 5, 0};
+  for (int length = 3; length <= static_cast<int>(kLongestRun); ++length) {
+    int k = 28;
+    while (kBase[k] > length) --k;
+    const Code symbol = FixedCode(257 + k);
+    c.lengths[length] = {symbol.bits | static_cast<uint32_t>(length - kBase[k]) << symbol.count,
+                         symbol.count + kExtra[k]};
+  }
+  return c;
+}
+
+constexpr Codes kCodes = MakeCodes();
+constexpr Code kEndOfBlock = FixedCode(256);
+
+// How far the bytes from `at` repeat those `distance` before them, up to `most`.
+std::size_t RunLength(const uint8_t* at, std::size_t distance, std::size_t most) {
+  std::size_t n = 0;
+  while (n + 8 <= most) {
+    uint64_t here, before;
+    std::memcpy(&here, at + n, 8);
+    std::memcpy(&before, at + n - distance, 8);
+    if (here != before) break;
+    n += 8;
+  }
+  while (n < most && at[n] == at[n - distance]) ++n;
+  return n;
+}
+
+}  // namespace
+
+RunDeflater::RunDeflater(std::vector<uint8_t>& out, bool final) : out_(out), final_(final) {
+  Put(final ? 1 : 0, 1);
+  Put(1, 2);  // the fixed codes
+}
+
+void RunDeflater::Put(uint32_t bits, int count) {
+  bits_ |= static_cast<uint64_t>(bits) << count_;
+  count_ += count;
+  if (count_ < 32) return;
+  // Four whole bytes at a time.
+  const uint8_t bytes[4] = {static_cast<uint8_t>(bits_), static_cast<uint8_t>(bits_ >> 8),
+                            static_cast<uint8_t>(bits_ >> 16), static_cast<uint8_t>(bits_ >> 24)};
+  out_.insert(out_.end(), bytes, bytes + 4);
+  bits_ >>= 32;
+  count_ -= 32;
+}
+
+void RunDeflater::Literal(uint8_t byte) {
+  Put(kCodes.literals[byte].bits, kCodes.literals[byte].count);
+}
+
+void RunDeflater::Run(std::size_t length, std::size_t distance) {
+  Put(kCodes.lengths[length].bits, kCodes.lengths[length].count);
+  // Distances 1 and 3 are distance symbols 0 and 2, five bits with no extra ones.
+  Put(Reversed(static_cast<uint32_t>(distance - 1), 5), 5);
+}
+
+void RunDeflater::Pack(const uint8_t* data, std::size_t size, std::size_t history) {
+  for (std::size_t i = 0; i < size;) {
+    const std::size_t most = std::min(kLongestRun, size - i);
+    std::size_t length = 0, distance = 0;
+    for (const std::size_t d : {std::size_t{1}, std::size_t{3}}) {
+      // Most bytes that start no run differ from the one `d` before them: no need to measure.
+      if (i + history < d || length == most || data[i] != data[i - d]) continue;
+      const std::size_t n = RunLength(data + i, d, most);
+      if (n > length) {
+        length = n;
+        distance = d;
+      }
+    }
+    if (length >= 3) {
+      Run(length, distance);
+      i += length;
+    } else {
+      Literal(data[i++]);
+    }
+  }
+}
+
+void RunDeflater::ToByte() {
+  for (; count_ > 0; count_ -= 8) {
+    out_.push_back(static_cast<uint8_t>(bits_));
+    bits_ >>= 8;
+  }
+  count_ = 0;
+  bits_ = 0;
+}
+
+void RunDeflater::Finish() {
+  Put(kEndOfBlock.bits, kEndOfBlock.count);
+  if (!final_) {
+    Put(0, 3);  // a stored block, not the last, of no bytes: its length and that length's complement
+    ToByte();
+    out_.insert(out_.end(), {0x00, 0x00, 0xFF, 0xFF});
+  }
+  ToByte();
+}
+
+}  // namespace plot

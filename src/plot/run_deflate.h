@@ -1,0 +1,38 @@
+// Deflate (RFC 1951) written for filtered picture rows, which are mostly runs: each byte is a literal
+// or a run repeating the byte or the pixel before it, in one block of the fixed codes. It packs a
+// picture of charts several times faster than zlib's fastest level does, to a file about half as
+// large again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace plot {
+
+class RunDeflater {
+ public:
+  // Appends to `out`; `final` for the last piece of a stream.
+  RunDeflater(std::vector<uint8_t>& out, bool final);
+
+  // Packs `data`. The `history` bytes before it (up to three are looked at) are the ones this piece
+  // packed just before.
+  void Pack(const uint8_t* data, std::size_t size, std::size_t history);
+
+  // Ends the piece on a whole byte: the final one ends the stream; another one is followed by an empty
+  // stored block, so that the next piece, packed apart, may follow it.
+  void Finish();
+
+ private:
+  void Put(uint32_t bits, int count);
+  void Literal(uint8_t byte);
+  void Run(std::size_t length, std::size_t distance);
+  void ToByte();
+
+  std::vector<uint8_t>& out_;
+  bool final_;
+  uint64_t bits_ = 0;
+  int count_ = 0;
+};
+
+}  // namespace plot
