@@ -73,6 +73,9 @@ app::PlotDrawer PlotModuleDrawer() {
     std::cerr << "kelvaro98: --plot cannot draw: " << LoadFailure() << '\n';
     return nullptr;
   }
+  // The fonts are made ready meanwhile the file is read.
+  if (const auto prepare = reinterpret_cast<plot::PrepareEntry>(dlsym(module, plot::kPrepareEntrySymbol)))
+    prepare();
   return [draw](const std::vector<report::TableChart>& charts, const std::string& heading) {
     std::vector<uint8_t> png;
     std::string why;

@@ -122,6 +122,11 @@ double GlyphText::Ascent(chart::FontRole role) const {
   return Style(role).ascent;
 }
 
+void GlyphText::Render(std::initializer_list<chart::FontRole> roles, char32_t from, char32_t to) {
+  for (const chart::FontRole role : roles)
+    for (char32_t c = from; c < to; ++c) Glyph(Style(role), c);
+}
+
 double GlyphText::Width(chart::FontRole role, std::string_view text) {
   RoleStyle& style = Style(role);
   double width = 0;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -36,6 +37,9 @@ class GlyphText {
   double Width(chart::FontRole role, std::string_view text);
   double LineHeight(chart::FontRole role) const;
   double Ascent(chart::FontRole role) const;
+
+  // Renders the glyphs of code points `from` .. `to` - 1 in each of `roles` ahead of their use.
+  void Render(std::initializer_list<chart::FontRole> roles, char32_t from, char32_t to);
 
   // Each glyph of `text` (UTF-8) with its pen position from the line's start, in whole pixels.
   void Lay(chart::FontRole role, std::string_view text,

@@ -82,6 +82,7 @@ RowPacker::RowPacker(int width, bool last) {
   if (packed_.failed) return;
   rowBytes_ = static_cast<std::size_t>(width) * 3;
   previous_.resize(rowBytes_);
+  filtered_.resize(kHistory);
   deflater_ = std::make_unique<RunDeflater>(packed_.deflated, last);
 }
 
@@ -93,22 +94,21 @@ void RowPacker::AddRows(std::span<const uint8_t> rgb) {
     packed_.failed = true;
     return;
   }
-  // Filtered a few rows at a time, each against the row above; a band's first row has none here and
-  // goes unfiltered.
+  // Each row filtered against the row above, a few at a time; a row the same as the one above (most
+  // of a chart's are) is packed whole at once; a band's first row has none above it here and goes
+  // unfiltered.
   constexpr std::size_t kRowsAtOnce = 32;
   const std::size_t rows = rgb.size() / rowBytes_;
-  for (std::size_t first = 0; first < rows; first += kRowsAtOnce) {
-    const std::size_t count = std::min(kRowsAtOnce, rows - first);
-    // Behind the rows, the last bytes packed before them, which a run may repeat.
-    constexpr std::size_t kHistory = 3;
-    const std::size_t history = std::min(kHistory, packed_.length);
-    if (filtered_.size() >= kHistory)
-      std::memmove(filtered_.data(), filtered_.data() + filtered_.size() - kHistory, kHistory);
-    filtered_.resize(kHistory + count * (rowBytes_ + 1));
-    for (std::size_t r = 0; r < count; ++r) {
-      const uint8_t* row = rgb.data() + (first + r) * rowBytes_;
-      const uint8_t* above = first + r == 0 ? previous_.data() : row - rowBytes_;
-      uint8_t* out = filtered_.data() + kHistory + r * (rowBytes_ + 1);
+  for (std::size_t r = 0; r < rows; ++r) {
+    const uint8_t* row = rgb.data() + r * rowBytes_;
+    const uint8_t* above = r == 0 ? previous_.data() : row - rowBytes_;
+    if (packed_.rows > 0 && std::memcmp(row, above, rowBytes_) == 0) {
+      PackFiltered();
+      PackUnchangedRow();
+    } else {
+      const std::size_t at = filtered_.size();
+      filtered_.resize(at + 1 + rowBytes_);
+      uint8_t* out = filtered_.data() + at;
       if (packed_.rows == 0) {
         out[0] = kFilterNone;
         std::memcpy(out + 1, row, rowBytes_);
@@ -116,15 +116,37 @@ void RowPacker::AddRows(std::span<const uint8_t> rgb) {
         out[0] = kFilterUp;
         UpFilter(row, above, out + 1, rowBytes_);
       }
-      ++packed_.rows;
+      if (filtered_.size() >= kHistory + kRowsAtOnce * (rowBytes_ + 1)) PackFiltered();
     }
-    const uint8_t* packedRows = filtered_.data() + kHistory;
-    const std::size_t size = filtered_.size() - kHistory;
-    packed_.adler = Adler32(packed_.adler, packedRows, size);
-    deflater_->Pack(packedRows, size, history);
-    packed_.length += size;
+    ++packed_.rows;
   }
+  PackFiltered();
   if (rows > 0) std::memcpy(previous_.data(), rgb.data() + rgb.size() - rowBytes_, rowBytes_);
+}
+
+void RowPacker::PackFiltered() {
+  if (filtered_.size() <= kHistory) return;
+  // Behind the rows, the last bytes packed before them, which a run may repeat.
+  std::memcpy(filtered_.data(), lastBytes_.data(), kHistory);
+  const uint8_t* rows = filtered_.data() + kHistory;
+  const std::size_t size = filtered_.size() - kHistory;
+  packed_.adler = Adler32(packed_.adler, rows, size);
+  deflater_->Pack(rows, size, std::min(kHistory, packed_.length));
+  packed_.length += size;
+  std::memcpy(lastBytes_.data(), filtered_.data() + filtered_.size() - kHistory, kHistory);
+  filtered_.resize(kHistory);
+}
+
+void RowPacker::PackUnchangedRow() {
+  // Its filter byte, then zeros: the check value's first sum takes the filter byte only, and the
+  // second that sum once for each byte.
+  constexpr uint64_t kModulus = 65521;
+  const uint64_t a = ((packed_.adler & 0xFFFF) + kFilterUp) % kModulus;
+  const uint64_t b = ((packed_.adler >> 16) + a + a * rowBytes_) % kModulus;
+  packed_.adler = static_cast<uint32_t>(b << 16 | a);
+  deflater_->PackFilterByteAndZeros(kFilterUp, rowBytes_);
+  packed_.length += 1 + rowBytes_;
+  lastBytes_ = {0, 0, 0};
 }
 
 PackedRows RowPacker::Finish() {

@@ -4,6 +4,7 @@
 // can be packed apart, each on its own thread, and joined into one file.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -36,8 +37,14 @@ class RowPacker {
   PackedRows Finish();
 
  private:
+  // Packs the rows filtered so far (behind the bytes a run may repeat).
+  void PackFiltered();
+  void PackUnchangedRow();
+
+  static constexpr std::size_t kHistory = 3;
   std::size_t rowBytes_ = 0;
   std::vector<uint8_t> previous_, filtered_;
+  std::array<uint8_t, kHistory> lastBytes_{};
   PackedRows packed_;
   std::unique_ptr<RunDeflater> deflater_;
 };

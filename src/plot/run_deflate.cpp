@@ -80,12 +80,16 @@ void RunDeflater::Put(uint32_t bits, int count) {
   bits_ |= static_cast<uint64_t>(bits) << count_;
   count_ += count;
   if (count_ < 32) return;
-  // Four whole bytes at a time.
-  const uint8_t bytes[4] = {static_cast<uint8_t>(bits_), static_cast<uint8_t>(bits_ >> 8),
-                            static_cast<uint8_t>(bits_ >> 16), static_cast<uint8_t>(bits_ >> 24)};
-  out_.insert(out_.end(), bytes, bytes + 4);
+  // Four whole bytes at a time, into the staging buffer.
+  if (staged_ + 4 > staging_.size()) Unstage();
+  for (int k = 0; k < 4; ++k) staging_[staged_++] = static_cast<uint8_t>(bits_ >> (8 * k));
   bits_ >>= 32;
   count_ -= 32;
+}
+
+void RunDeflater::Unstage() {
+  out_.insert(out_.end(), staging_.begin(), staging_.begin() + static_cast<std::ptrdiff_t>(staged_));
+  staged_ = 0;
 }
 
 void RunDeflater::Literal(uint8_t byte) {
@@ -101,14 +105,15 @@ void RunDeflater::Run(std::size_t length, std::size_t distance) {
 void RunDeflater::Pack(const uint8_t* data, std::size_t size, std::size_t history) {
   for (std::size_t i = 0; i < size;) {
     const std::size_t most = std::min(kLongestRun, size - i);
-    std::size_t length = 0, distance = 0;
-    for (const std::size_t d : {std::size_t{1}, std::size_t{3}}) {
-      // Most bytes that start no run differ from the one `d` before them: no need to measure.
-      if (i + history < d || length == most || data[i] != data[i - d]) continue;
-      const std::size_t n = RunLength(data + i, d, most);
+    // Most bytes that start no run differ from the one before them, and the pixel's before them: no
+    // need to measure those.
+    std::size_t length = 0, distance = 1;
+    if (i + history >= 1 && data[i] == data[i - 1]) length = RunLength(data + i, 1, most);
+    if (length < most && i + history >= 3 && data[i] == data[i - 3]) {
+      const std::size_t n = RunLength(data + i, 3, most);
       if (n > length) {
         length = n;
-        distance = d;
+        distance = 3;
       }
     }
     if (length >= 3) {
@@ -120,7 +125,23 @@ void RunDeflater::Pack(const uint8_t* data, std::size_t size, std::size_t histor
   }
 }
 
+void RunDeflater::PackFilterByteAndZeros(uint8_t filter, std::size_t zeros) {
+  Literal(filter);
+  if (zeros == 0) return;
+  Literal(0);
+  for (std::size_t left = zeros - 1; left > 0;) {
+    const std::size_t n = std::min(kLongestRun, left);
+    if (n < 3) {
+      for (std::size_t k = 0; k < n; ++k) Literal(0);
+    } else {
+      Run(n, 1);
+    }
+    left -= n;
+  }
+}
+
 void RunDeflater::ToByte() {
+  Unstage();
   for (; count_ > 0; count_ -= 8) {
     out_.push_back(static_cast<uint8_t>(bits_));
     bits_ >>= 8;

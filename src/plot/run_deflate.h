@@ -4,6 +4,7 @@
 // large again.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -19,6 +20,9 @@ class RunDeflater {
   // packed just before.
   void Pack(const uint8_t* data, std::size_t size, std::size_t history);
 
+  // Packs a filter byte and `zeros` zero bytes after it: a row of a picture the same as the row above.
+  void PackFilterByteAndZeros(uint8_t filter, std::size_t zeros);
+
   // Ends the piece on a whole byte: the final one ends the stream; another one is followed by an empty
   // stored block, so that the next piece, packed apart, may follow it.
   void Finish();
@@ -28,8 +32,11 @@ class RunDeflater {
   void Literal(uint8_t byte);
   void Run(std::size_t length, std::size_t distance);
   void ToByte();
+  void Unstage();
 
   std::vector<uint8_t>& out_;
+  std::array<uint8_t, 4096> staging_;
+  std::size_t staged_ = 0;
   bool final_;
   uint64_t bits_ = 0;
   int count_ = 0;
