@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace plot {
 namespace {
@@ -21,6 +22,16 @@ double CrossingAt(chart::Point a, chart::Point b, double at) {
 }
 
 }  // namespace
+
+void CoverageRasterizer::Reserve(int width, int height, bool touch) {
+  // A shape's cells reach two past its right side.
+  const std::size_t bytes =
+      static_cast<std::size_t>(std::max(width, 0) + 2) * std::max(height, 0) * sizeof(float);
+  cells_.Reserve(bytes);
+  // The cells of most shapes are a small part of them: touched as drawn.
+  (void)touch;
+  touched_.reserve(static_cast<std::size_t>(std::max(height, 0)));
+}
 
 void CoverageRasterizer::AddContour(std::span<const chart::Point> points, bool hole) {
   if (points.size() < 3) return;

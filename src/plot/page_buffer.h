@@ -1,6 +1,6 @@
-// Memory for a band's pixels and coverage, mapped with all its pages at once: a band is touched whole
-// as soon as it is drawn, and the threads that draw bands side by side would otherwise fault its
-// pages in one by one, each waiting on the others.
+// Memory for a band's pixels and coverage, mapped straight from the system: the threads that draw
+// bands side by side get theirs before they start, since mapping memory while others fault theirs in
+// makes them all wait on each other.
 #pragma once
 
 #include <cstddef>

@@ -97,7 +97,7 @@ void RowPacker::AddRows(std::span<const uint8_t> rgb) {
   // Each row filtered against the row above, a few at a time; a row the same as the one above (most
   // of a chart's are) is packed whole at once; a band's first row has none above it here and goes
   // unfiltered.
-  constexpr std::size_t kRowsAtOnce = 32;
+  constexpr std::size_t kRowsAtOnce = 8;
   const std::size_t rows = rgb.size() / rowBytes_;
   for (std::size_t r = 0; r < rows; ++r) {
     const uint8_t* row = rgb.data() + r * rowBytes_;

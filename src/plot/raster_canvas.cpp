@@ -17,6 +17,13 @@ int CornersOf(double radius) {
 
 RasterCanvas::RasterCanvas(GlyphText& text, int width) : text_(text), width_(std::max(width, 0)) {}
 
+void RasterCanvas::Reserve(int height, bool touch) {
+  const std::size_t bytes = static_cast<std::size_t>(width_) * std::max(height, 0) * 3;
+  pixels_.Reserve(bytes);
+  rasterizer_.Reserve(width_, height, touch);
+  if (touch) std::memset(pixels_.data(), 255, bytes);
+}
+
 void RasterCanvas::StartBand(int top, int height) {
   top_ = top;
   height_ = std::max(height, 0);
@@ -173,6 +180,9 @@ void RasterCanvas::Text(const chart::Rect& box, chart::TextAlign align, chart::F
   const int baseline = static_cast<int>(std::lround(lineTop + text_.Ascent(role)));
   const int penStart = static_cast<int>(std::lround(start));
   const PixelBounds limit = Limit();
+  // A line that lies outside the rows drawn now (by more than a line: accents may stand above it) is
+  // passed over whole.
+  if (box.bottom() + height < limit.top || box.top - height > limit.bottom) return;
   const int boxLeft = static_cast<int>(std::lround(box.left)),
             boxTop = static_cast<int>(std::lround(box.top));
   const int boxBottom = static_cast<int>(std::lround(box.bottom()));

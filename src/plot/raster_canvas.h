@@ -3,6 +3,7 @@
 // time into one buffer.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -20,6 +21,11 @@ class RasterCanvas : public chart::Canvas {
  public:
   RasterCanvas(GlyphText& text, int width);
 
+  // Memory for bands of up to `height` rows, so that drawing them asks the system for no more; with
+  // `touch`, its pages are made present now rather than when first drawn on.
+  void Reserve(int height, bool touch = false);
+  // Bands `width` pixels wide from the next one on.
+  void SetWidth(int width) { width_ = std::max(width, 0); }
   // From now on the canvas holds rows top .. top + height - 1, all white.
   void StartBand(int top, int height);
   int width() const { return width_; }
