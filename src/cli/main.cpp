@@ -12,9 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "app/command_line.h"
@@ -63,9 +65,30 @@ app::Locale SystemLocaleOnFirstUse() {
   return l;
 }
 
+// --plot opens the file through the whole editor, whose pages show their numbers in the system's
+// locale: that is loaded on a thread of its own while the file is read, rather than when the first
+// page asks for it.
+class LocaleAhead {
+ public:
+  LocaleAhead() {
+    try {
+      thread_ = std::thread([] { LoadedLocale(); });
+    } catch (const std::system_error&) {
+      // No thread: loaded on first use, as for the other commands.
+    }
+  }
+  ~LocaleAhead() { Join(); }
+  void Join() {
+    if (thread_.joinable()) thread_.join();
+  }
+
+ private:
+  std::thread thread_;
+};
+
 // --plot's drawer from the plot module. Without a font to write with there is no picture to make: the
 // program says why in one line and ends, before anything is written.
-app::PlotDrawer PlotModuleDrawer() {
+app::PlotDrawer PlotModuleDrawer(std::optional<LocaleAhead>& locale) {
   void* module = dlopen(Module(KELVARO_PLOT_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL);
   const auto draw =
       module != nullptr ? reinterpret_cast<plot::PlotEntry>(dlsym(module, plot::kPlotEntrySymbol)) : nullptr;
@@ -73,14 +96,17 @@ app::PlotDrawer PlotModuleDrawer() {
     std::cerr << "kelvaro98: --plot cannot draw: " << LoadFailure() << '\n';
     return nullptr;
   }
-  // The fonts are made ready meanwhile the file is read.
+  // The fonts are made ready, and the locale loaded, while the file is read; the locale's module after
+  // this one, since the two would wait for each other to be loaded.
   if (const auto prepare = reinterpret_cast<plot::PrepareEntry>(dlsym(module, plot::kPrepareEntrySymbol)))
     prepare();
-  return [draw](const std::vector<report::TableChart>& charts, const std::string& heading) {
+  locale.emplace();
+  return [draw, &locale](const std::vector<report::TableChart>& charts, const std::string& heading) {
     std::vector<uint8_t> png;
     std::string why;
     if (!draw(&charts, &heading, &png, &why)) {
       std::cerr << "kelvaro98: " << why << '\n';
+      locale->Join();
       std::exit(1);
     }
     return png;
@@ -92,10 +118,13 @@ app::PlotDrawer PlotModuleDrawer() {
 int main(int argc, char** argv) {
   // Views of the process's arguments: a run over thousands of files copies none of their paths.
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  if (app::IsCommandLineRequest(args)) {
-    const app::PlotDrawer plot = args.front() == "--plot" ? PlotModuleDrawer() : nullptr;
+  if (app::IsCommandLineRequest(args) && args.front() == "--plot") {
+    std::optional<LocaleAhead> locale;
+    const app::PlotDrawer plot = PlotModuleDrawer(locale);
     return app::RunCommandLine(args, SystemLocaleOnFirstUse(), std::cout, std::cerr, plot);
   }
+  if (app::IsCommandLineRequest(args))
+    return app::RunCommandLine(args, SystemLocaleOnFirstUse(), std::cout, std::cerr);
   if (void* window = dlopen(Module(KELVARO_WINDOW_MODULE).c_str(), RTLD_NOW | RTLD_LOCAL))
     if (auto run = reinterpret_cast<gui::WindowMain>(dlsym(window, gui::kWindowMainSymbol)))
       return run(argc, argv);

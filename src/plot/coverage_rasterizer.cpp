@@ -23,13 +23,11 @@ double CrossingAt(chart::Point a, chart::Point b, double at) {
 
 }  // namespace
 
-void CoverageRasterizer::Reserve(int width, int height, bool touch) {
+void CoverageRasterizer::Reserve(int width, int height) {
   // A shape's cells reach two past its right side.
   const std::size_t bytes =
       static_cast<std::size_t>(std::max(width, 0) + 2) * std::max(height, 0) * sizeof(float);
   cells_.Reserve(bytes);
-  // The cells of most shapes are a small part of them: touched as drawn.
-  (void)touch;
   touched_.reserve(static_cast<std::size_t>(std::max(height, 0)));
 }
 

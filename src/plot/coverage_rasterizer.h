@@ -20,9 +20,8 @@ struct PixelBounds {
 
 class CoverageRasterizer {
  public:
-  // Memory for shapes within `width` by `height` pixels (larger ones ask for more); with `touch`, its
-  // pages made present now.
-  void Reserve(int width, int height, bool touch = false);
+  // Memory for shapes within `width` by `height` pixels (larger ones ask for more).
+  void Reserve(int width, int height);
 
   // A closed contour; a contour with a point that is no finite number is left out.
   void AddContour(std::span<const chart::Point> points, bool hole = false);

@@ -17,11 +17,9 @@ int CornersOf(double radius) {
 
 RasterCanvas::RasterCanvas(GlyphText& text, int width) : text_(text), width_(std::max(width, 0)) {}
 
-void RasterCanvas::Reserve(int height, bool touch) {
-  const std::size_t bytes = static_cast<std::size_t>(width_) * std::max(height, 0) * 3;
-  pixels_.Reserve(bytes);
-  rasterizer_.Reserve(width_, height, touch);
-  if (touch) std::memset(pixels_.data(), 255, bytes);
+void RasterCanvas::Reserve(int height) {
+  pixels_.Reserve(static_cast<std::size_t>(width_) * std::max(height, 0) * 3);
+  rasterizer_.Reserve(width_, height);
 }
 
 void RasterCanvas::StartBand(int top, int height) {
@@ -88,11 +86,19 @@ void RasterCanvas::AddSegment(chart::Point from, chart::Point to, double halfWid
   const chart::Point unit = along / length;
   const chart::Point side{-unit.y * halfWidth, unit.x * halfWidth};
   const chart::Point a = from - unit * startCap, b = to + unit * endCap;
+  const double reach = std::max(startCap, endCap) + halfWidth;
+  if (OutsideRows(std::min(from.y, to.y) - reach, std::max(from.y, to.y) + reach)) return;
   const chart::Point corners[] = {a + side, b + side, b - side, a - side};
   rasterizer_.AddContour(corners);
 }
 
+bool RasterCanvas::OutsideRows(double top, double bottom) const {
+  const PixelBounds limit = Limit();
+  return bottom < limit.top || top > limit.bottom;
+}
+
 void RasterCanvas::AddDisc(chart::Point centre, double radius, bool hole) {
+  if (OutsideRows(centre.y - radius, centre.y + radius)) return;
   // The unit circle's corners, worked out once for each number of them.
   const int corners = CornersOf(radius);
   std::vector<chart::Point>& unit = unitCircles_[corners];
@@ -121,6 +127,7 @@ void RasterCanvas::Polyline(std::span<const chart::Point> points, const chart::P
 }
 
 void RasterCanvas::FillRect(const chart::Rect& rect, chart::Colour colour) {
+  if (OutsideRows(rect.top, rect.bottom())) return;
   const chart::Point corners[] = {{rect.left, rect.top},
                                   {rect.right(), rect.top},
                                   {rect.right(), rect.bottom()},

@@ -3,7 +3,6 @@
 // time into one buffer.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -21,11 +20,8 @@ class RasterCanvas : public chart::Canvas {
  public:
   RasterCanvas(GlyphText& text, int width);
 
-  // Memory for bands of up to `height` rows, so that drawing them asks the system for no more; with
-  // `touch`, its pages are made present now rather than when first drawn on.
-  void Reserve(int height, bool touch = false);
-  // Bands `width` pixels wide from the next one on.
-  void SetWidth(int width) { width_ = std::max(width, 0); }
+  // Memory for bands of up to `height` rows, so that drawing them asks the system for no more.
+  void Reserve(int height);
   // From now on the canvas holds rows top .. top + height - 1, all white.
   void StartBand(int top, int height);
   int width() const { return width_; }
@@ -48,6 +44,9 @@ class RasterCanvas : public chart::Canvas {
  private:
   // The band's rows within the clip.
   PixelBounds Limit() const;
+  // Whether a shape from `top` to `bottom` lies wholly above or below them (a band is drawn a strip at
+  // a time: most shapes are in other strips).
+  bool OutsideRows(double top, double bottom) const;
   // Fills what the rasteriser holds in `colour`.
   void Paint(chart::Colour colour);
   void Blend(int x, int y, float coverage, chart::Colour colour);
