@@ -1,7 +1,7 @@
 // Deflate (RFC 1951) written for filtered picture rows, which are mostly runs: each byte is a literal
 // or a run repeating the byte or the pixel before it, in one block of the fixed codes. It packs a
-// picture of charts several times faster than zlib's fastest level does, to a file about half as
-// large again.
+// picture of charts about four times faster than zlib's fastest level does, to a file about twice as
+// large (a few hundred KiB), which --plot's time is worth more than.
 #pragma once
 
 #include <array>
