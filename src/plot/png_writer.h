@@ -1,6 +1,6 @@
 // A picture as the bytes of a PNG file, handed over rows at a time so that the whole picture is never
 // held: 8-bit RGB rows, each filtered against the one above (a chart is mostly flat colour and
-// straight lines, which that turns into runs of zeros), packed as runs (run_deflate.h). Bands of rows
+// straight lines, which that turns into runs of zeros), packed for speed (run_deflate.h). Bands of rows
 // can be packed apart, each on its own thread, and joined into one file.
 #pragma once
 

@@ -53,6 +53,21 @@ constexpr Codes MakeCodes() {
 }
 
 constexpr Codes kCodes = MakeCodes();
+
+// The first distance of each distance symbol 0 .. 29 and its extra bits.
+constexpr std::array<std::size_t, 30> kDistanceBase = {
+    1,   2,   3,   4,   5,   7,    9,    13,   17,   25,   33,   49,   65,    97,    129,
+    193, 257, 385, 513, 769, 1025, 1537, 2049, 3073, 4097, 6145, 8193, 12289, 16385, 24577};
+constexpr std::array<int, 30> kDistanceExtra = {0, 0, 0, 0, 1, 1, 2, 2,  3,  3,  4,  4,  5,  5,  6,
+                                                6, 7, 7, 8, 8, 9, 9, 10, 10, 11, 11, 12, 12, 13, 13};
+constexpr std::size_t kWindow = 32768;
+
+// Where four bytes were last seen, by a hash of them.
+uint32_t HashOf(const uint8_t* at) {
+  uint32_t v;
+  std::memcpy(&v, at, 4);
+  return (v * 2654435761u) >> (32 - RunDeflater::kHashBits);
+}
 constexpr Code kEndOfBlock = FixedCode(256);
 
 // How far the bytes from `at` repeat those `distance` before them, up to `most`.
@@ -71,7 +86,8 @@ std::size_t RunLength(const uint8_t* at, std::size_t distance, std::size_t most)
 
 }  // namespace
 
-RunDeflater::RunDeflater(std::vector<uint8_t>& out, bool final) : out_(out), final_(final) {
+RunDeflater::RunDeflater(std::vector<uint8_t>& out, bool final)
+    : out_(out), final_(final), seen_(std::size_t{1} << kHashBits) {
   Put(final ? 1 : 0, 1);
   Put(1, 2);  // the fixed codes
 }
@@ -98,11 +114,19 @@ void RunDeflater::Literal(uint8_t byte) {
 
 void RunDeflater::Run(std::size_t length, std::size_t distance) {
   Put(kCodes.lengths[length].bits, kCodes.lengths[length].count);
-  // Distances 1 and 3 are distance symbols 0 and 2, five bits with no extra ones.
-  Put(Reversed(static_cast<uint32_t>(distance - 1), 5), 5);
+  // The distance's symbol, five bits, then its extra bits.
+  const auto symbol =
+      static_cast<int>(std::upper_bound(kDistanceBase.begin(), kDistanceBase.end(), distance) -
+                       kDistanceBase.begin()) -
+      1;
+  Put(Reversed(static_cast<uint32_t>(symbol), 5), 5);
+  if (kDistanceExtra[symbol] > 0)
+    Put(static_cast<uint32_t>(distance - kDistanceBase[symbol]), kDistanceExtra[symbol]);
 }
 
 void RunDeflater::Pack(const uint8_t* data, std::size_t size, std::size_t history) {
+  // Positions are counted over the piece; those of earlier calls are no longer at hand.
+  start_ = static_cast<uint32_t>(packed_);
   for (std::size_t i = 0; i < size;) {
     const std::size_t most = std::min(kLongestRun, size - i);
     // Most bytes that start no run differ from the one before them, and the pixel's before them: no
@@ -116,6 +140,21 @@ void RunDeflater::Pack(const uint8_t* data, std::size_t size, std::size_t histor
         distance = 3;
       }
     }
+    // Else the same four bytes seen earlier in this call, as far back as the window reaches (a glyph's
+    // edge, a grid line's pattern in another chart).
+    if (length < 3 && i + 4 <= size) {
+      uint32_t& seen = seen_[HashOf(data + i)];
+      const std::size_t here = packed_ + i;
+      if (seen > start_ && here - (seen - 1) <= kWindow && seen - 1 >= packed_) {
+        const std::size_t from = seen - 1 - packed_;
+        const std::size_t n = RunLength(data + i, i - from, most);
+        if (n >= 4) {
+          length = n;
+          distance = i - from;
+        }
+      }
+      seen = static_cast<uint32_t>(here + 1);
+    }
     if (length >= 3) {
       Run(length, distance);
       i += length;
@@ -123,6 +162,7 @@ void RunDeflater::Pack(const uint8_t* data, std::size_t size, std::size_t histor
       Literal(data[i++]);
     }
   }
+  packed_ += size;
 }
 
 void RunDeflater::PackFilterByteAndZeros(uint8_t filter, std::size_t zeros) {

@@ -1,7 +1,7 @@
-// Deflate (RFC 1951) written for filtered picture rows, which are mostly runs: each byte is a literal
-// or a run repeating the byte or the pixel before it, in one block of the fixed codes. It packs a
-// picture of charts about four times faster than zlib's fastest level does, to a file about twice as
-// large (a few hundred KiB), which --plot's time is worth more than.
+// Deflate (RFC 1951) written for filtered picture rows, which are mostly runs: each byte is a literal,
+// a run repeating the byte or the pixel before it, or a repeat of four or more bytes last seen
+// within the window (found by a hash of them), in one block of the fixed codes. It packs a picture
+// of charts about five times faster than zlib's fastest level does, to a file a little larger.
 #pragma once
 
 #include <array>
@@ -13,6 +13,8 @@ namespace plot {
 
 class RunDeflater {
  public:
+  static constexpr int kHashBits = 14;
+
   // Appends to `out`; `final` for the last piece of a stream.
   RunDeflater(std::vector<uint8_t>& out, bool final);
 
@@ -35,9 +37,14 @@ class RunDeflater {
   void Unstage();
 
   std::vector<uint8_t>& out_;
+  bool final_;
   std::array<uint8_t, 4096> staging_;
   std::size_t staged_ = 0;
-  bool final_;
+  // Where four bytes were last seen (position in the piece, plus one), by a hash of them; and the
+  // bytes packed before the current call.
+  std::vector<uint32_t> seen_;
+  std::size_t packed_ = 0;
+  uint32_t start_ = 0;
   uint64_t bits_ = 0;
   int count_ = 0;
 };

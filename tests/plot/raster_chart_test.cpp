@@ -162,12 +162,19 @@ std::optional<Decoded> DecodePng(const std::vector<uint8_t>& png) {
 }
 
 TEST(PngWriter, DecodesToTheRowsItWasGivenAndRefusesWrongRows) {
-  // One pixel, and noise that deflate cannot shrink (many blocks of output), whole and in bands
+  // One pixel; noise that deflate cannot shrink (many blocks of output); and noise repeated every
+  // `period` bytes, which packs as repeats from every distance the window holds. Whole and in bands
   // packed apart (one of them without rows) and joined.
-  for (const auto& [width, height] : {std::pair{1, 1}, std::pair{701, 97}}) {
+  const struct {
+    int width, height;
+    std::size_t period;
+  } pictures[] = {{1, 1, 0}, {701, 97, 0}, {701, 97, 5}, {701, 97, 1531}, {4000, 20, 20011}};
+  for (const auto& [width, height, period] : pictures) {
     std::vector<uint8_t> rgb(static_cast<std::size_t>(width) * height * 3);
     uint32_t state = 12345;
     for (uint8_t& b : rgb) b = static_cast<uint8_t>((state = state * 1664525u + 1013904223u) >> 24);
+    if (period > 0)
+      for (std::size_t i = period; i < rgb.size(); ++i) rgb[i] = rgb[i - period];
     const std::size_t rowBytes = static_cast<std::size_t>(width) * 3;
     PngWriter whole(width, height);
     for (int y = 0; y < height; ++y) whole.AddRows({rgb.data() + y * rowBytes, rowBytes});
