@@ -29,11 +29,6 @@ struct Rect {
     return r.left >= left && r.top >= top && r.right() <= right() && r.bottom() <= bottom();
   }
   Rect grownBy(double d) const { return {left - d, top - d, width + 2 * d, height + 2 * d}; }
-  Rect intersected(const Rect& r) const {
-    const double l = std::max(left, r.left), t = std::max(top, r.top);
-    return {l, t, std::max(0.0, std::min(right(), r.right()) - l),
-            std::max(0.0, std::min(bottom(), r.bottom()) - t)};
-  }
   friend bool operator==(const Rect& a, const Rect& b) = default;
 };
 
