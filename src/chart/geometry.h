@@ -1,7 +1,6 @@
 // Points, rectangles and colours of a chart, in pixels of the surface it is drawn on (y down).
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 
 namespace chart {
