@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <cmath>
 #include <cstring>
 #include <sstream>
 
@@ -87,6 +88,37 @@ std::pair<int, int> InkedRows(const RasterCanvas& canvas, int height, int left, 
         last = y;
       }
   return {first, last};
+}
+
+// Values a point table's file may hold, entries of any number, a value axis held still far from the
+// values and long titles: drawn inside the cell; in a cell too small for a chart, without a fault.
+TEST(RasterChart, DrawsAnyValuesWithinItsCell) {
+  if (PlotText() == nullptr) GTEST_SKIP() << "no font";
+  report::TableChart many = Chart({}, {});
+  for (int i = 0; i < 5000; ++i) {
+    many.x.push_back(i);
+    many.y.push_back(i % 7 == 0 ? NAN : i * 1e300);
+  }
+  report::TableChart titled = Chart({0, 1}, {-1e308, 1e308});
+  titled.title = std::string(300, 'W') + "\xE9";
+  titled.xAxis = std::string(300, '\x93');
+  const report::TableChart charts[] = {Chart({}, {}), Chart({NAN, 1, INFINITY}, {NAN, -INFINITY, 3}),
+                                       Chart({5}, {5}), many, titled};
+  for (const report::TableChart& c : charts)
+    for (const chart::Rect cell : {chart::Rect{20, 10, 420, 300}, chart::Rect{20, 10, 30, 20}}) {
+      RasterCanvas canvas(*PlotText(), 500);
+      canvas.StartBand(0, 330);
+      chart::ChartPicture picture;
+      picture.chart = &c;
+      picture.selection = std::pair<std::size_t, std::size_t>{0, 100000};
+      picture.valueRange = std::pair<double, double>{-1e-300, 1e-300};
+      chart::DrawChart(canvas, picture, cell);
+      if (cell.width < 100) continue;
+      // Nothing right of the cell but the tick labels' overhang.
+      for (int y = 0; y < 330; ++y)
+        for (int x = static_cast<int>(cell.right()) + 45; x < 500; ++x)
+          ASSERT_EQ(canvas.Row(y)[3 * x], 255) << c.x.size() << " at " << x << "," << y;
+    }
 }
 
 TEST(RasterChart, PlacesTextsInTheirBoxesLyingOrUpright) {
