@@ -1,16 +1,17 @@
-// The two halves of --plot on a typical FS98 file's 21 tables: drawing the charts, and encoding the
-// picture as PNG (the program's own encoder, and Qt's at its default level for comparison).
+// --plot's drawer on a typical FS98 file's 21 tables: the whole picture drawn a band at a time and
+// encoded as it goes, and the encoding alone of the same rows.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
-#include <QBuffer>
-#include <QImageWriter>
 #include <cstdio>
 #include <sstream>
 
 #include "app/command_line.h"
-#include "gui/png_file.h"
-#include "gui/table_plot.h"
+#include "chart/table_plot_layout.h"
+#include "plot/font_files.h"
+#include "plot/png_writer.h"
+#include "plot/raster_canvas.h"
+#include "plot/table_plot_png.h"
 #include "support/fs6_file.h"
 
 namespace {
@@ -33,27 +34,43 @@ const std::vector<report::TableChart>& TypicalCharts() {
   return charts;
 }
 
+plot::GlyphText* Text() {
+  static const std::unique_ptr<plot::GlyphText> text = [] {
+    std::string why;
+    const auto files = plot::FindFontFiles(plot::DejaVuFolders(), true);
+    return files ? plot::GlyphText::Open(*files, why) : nullptr;
+  }();
+  return text.get();
+}
+
 void BM_DrawTablePlot(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(gui::DrawTablePlot(TypicalCharts(), "Typical").bits());
+  if (Text() == nullptr) return state.SkipWithError("no font");
+  for (auto _ : state)
+    benchmark::DoNotOptimize(plot::TablePlotPng(TypicalCharts(), "Typical", *Text()).data());
 }
 BENCHMARK(BM_DrawTablePlot)->Unit(benchmark::kMillisecond);
 
-void BM_PngBytes(benchmark::State& state) {
-  const QImage picture = gui::DrawTablePlot(TypicalCharts(), "Typical");
-  for (auto _ : state) benchmark::DoNotOptimize(gui::PngBytes(picture).data());
-}
-BENCHMARK(BM_PngBytes)->Unit(benchmark::kMillisecond);
-
-void BM_QtPngWriter(benchmark::State& state) {
-  const QImage picture = gui::DrawTablePlot(TypicalCharts(), "Typical");
+void BM_PngWriter(benchmark::State& state) {
+  if (Text() == nullptr) return state.SkipWithError("no font");
+  const std::vector<report::TableChart>& charts = TypicalCharts();
+  const chart::PictureSize size = chart::TablePlotSize(charts.size());
+  plot::RasterCanvas canvas(*Text(), size.width);
+  std::vector<std::vector<uint8_t>> rows;
+  const std::vector<chart::PictureBand> bands = chart::TablePlotBands(charts.size());
+  for (std::size_t band = 0; band < bands.size(); ++band) {
+    canvas.StartBand(bands[band].top, bands[band].height);
+    chart::DrawTablePlotBand(canvas, charts, "Typical", band);
+    for (int y = 0; y < bands[band].height; ++y)
+      rows.emplace_back(canvas.Row(y).begin(), canvas.Row(y).end());
+  }
   for (auto _ : state) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    QImageWriter(&buffer, "PNG").write(picture);
-    benchmark::DoNotOptimize(png.data());
+    plot::PngWriter png(size.width, size.height);
+    for (const auto& row : rows) png.AddRows(row);
+    benchmark::DoNotOptimize(png.Finish().data());
   }
 }
-BENCHMARK(BM_QtPngWriter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PngWriter)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+BENCHMARK_MAIN();

@@ -26,6 +26,8 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${kelvaro_ProductWebPage})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# --plot writes its texts in DejaVu Sans, read from where this package puts it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-dejavu-core)
 # The X11 platform plugin comes with libqt6gui6; the Wayland one is a package of its own.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-wayland)
 include(CPack)

@@ -3,7 +3,8 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-qpa-plugins libgl-dev libgtest-dev
           libgmock-dev libbenchmark-dev clang-format fonts-dejavu-core qt6-svg-dev
-          zlib1g-dev  # zlib: the PNG encoder of --plot
+          zlib1g-dev       # zlib: the PNG encoder of --plot
+          libfreetype-dev  # FreeType: the texts of --plot's picture, drawn without Qt
           clang libclang-rt-dev  # clang and its libFuzzer build the fuzz targets (scripts/fuzz.sh)
           xvfb xauth libx11-dev  # a real X display for the window tests that need one (xvfb-run)
           git                    # scripts/compare_outputs.sh builds another revision from a worktree

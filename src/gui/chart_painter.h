@@ -1,67 +1,57 @@
-// One table's line chart drawn with QPainter: its title, labelled axes with ticks and a grid, the
-// line through its entries, optionally another aircraft's table overlaid in a second colour with a
-// legend, and a highlighted range of entries. The same drawing serves the --plot picture and the
-// Tables window, whose point drag reads the chart's mapping between values and pixels.
+// The chart canvas painted with QPainter: the Tables window draws a table's chart with the same layout
+// as the --plot picture, in the widget's font (bold for the title), and its point drags read the
+// chart's mapping between values and pixels.
 #pragma once
 
 #include <QFont>
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
-#include <QString>
-#include <optional>
-#include <utility>
-#include <vector>
 
-#include "report/tables.h"
+#include "chart/canvas.h"
+#include "chart/chart_mapping.h"
+#include "chart/chart_picture.h"
 
 namespace gui {
 
-// Where values stand in a chart's plot area, and back.
-class ChartMapping {
+class PainterCanvas : public chart::Canvas {
  public:
-  ChartMapping() = default;
-  // `plot` in pixels shows x from `xLow` to `xHigh` left to right and y from `yLow` to `yHigh` bottom
-  // to top; `entriesX` are the x values of the chart's entries, in order.
-  ChartMapping(QRectF plot, std::pair<double, double> xRange, std::pair<double, double> yRange,
-               std::vector<double> entriesX);
+  // Measures and draws with `font` (and its bold for titles); without a painter it only measures.
+  PainterCanvas(QPainter* painter, const QFont& font);
 
-  QRectF plotArea() const { return plot_; }
-  std::pair<double, double> xRange() const { return {xLow_, xHigh_}; }
-  std::pair<double, double> yRange() const { return {yLow_, yHigh_}; }
-
-  QPointF toPixel(double x, double y) const;
-  // The (x, y) values a pixel stands for (also outside the plot area).
-  QPointF toValue(QPointF pixel) const;
-  // The entry whose x is nearest the pixel's, left and right only; none for a chart without entries.
-  std::optional<std::size_t> entryNearest(QPointF pixel) const;
+  double TextWidth(chart::FontRole role, std::string_view text) override;
+  double LineHeight(chart::FontRole role) override;
+  void Line(chart::Point from, chart::Point to, const chart::Pen& pen) override;
+  void Polyline(std::span<const chart::Point> points, const chart::Pen& pen) override;
+  void FillRect(const chart::Rect& rect, chart::Colour colour) override;
+  void OutlineRect(const chart::Rect& rect, const chart::Pen& pen) override;
+  void Circle(chart::Point centre, double radius, const chart::Pen& pen,
+              std::optional<chart::Colour> fill) override;
+  void SetClip(std::optional<chart::Rect> clip) override;
+  void Text(const chart::Rect& box, chart::TextAlign align, chart::FontRole role, chart::Colour colour,
+            std::string_view text, bool upright) override;
 
  private:
-  QRectF plot_;
-  double xLow_ = 0, xHigh_ = 1, yLow_ = 0, yHigh_ = 1;
-  std::vector<double> entriesX_;
+  const QFont& FontOf(chart::FontRole role) const;
+
+  QPainter* painter_;
+  QFont text_, title_, heading_, note_;
 };
 
-// What one chart shows.
-struct ChartPicture {
-  const report::TableChart* chart = nullptr;
-  // Another table drawn over it in a second colour, and the legend's names of the two.
-  const report::TableChart* overlay = nullptr;
-  QString chartLabel, overlayLabel;
-  // Entries first .. last (inclusive) highlighted.
-  std::optional<std::pair<std::size_t, std::size_t>> selection;
-  // The value axis's range as given rather than fitted to the values (kept still during a drag).
-  std::optional<std::pair<double, double>> valueRange;
-};
-
-// The value axis's range for `picture`: both series' values with round numbers at the ends (a flat
-// table gets one unit each side), or the range given.
-std::pair<double, double> FittedValueRange(const ChartPicture& picture);
+inline QPointF ToQt(chart::Point p) {
+  return {p.x, p.y};
+}
+inline chart::Point FromQt(QPointF p) {
+  return {p.x(), p.y()};
+}
+inline chart::Rect FromQt(const QRectF& r) {
+  return {r.left(), r.top(), r.width(), r.height()};
+}
 
 // Where the plot area of `picture` lies in `cell` when drawn with `font`.
-ChartMapping LayOutChart(const ChartPicture& picture, const QRectF& cell, const QFont& font);
+chart::ChartMapping LayOutChart(const chart::ChartPicture& picture, const QRectF& cell, const QFont& font);
 
 // Draws `picture` into `cell` with the painter's font; returns its mapping.
-ChartMapping PaintChart(QPainter& painter, const ChartPicture& picture, const QRectF& cell);
+chart::ChartMapping PaintChart(QPainter& painter, const chart::ChartPicture& picture, const QRectF& cell);
 
 }  // namespace gui

@@ -1,5 +1,4 @@
-// kelvaro98-gui.so: the editor's window, and --plot, which bin/kelvaro98 loads for them only
-// (window_main.h).
+// kelvaro98-gui.so: the editor's window, which bin/kelvaro98 loads for it only (window_main.h).
 
 // Qt
 #include <QApplication>
@@ -7,19 +6,15 @@
 // Std
 #include <cstdio>
 #include <cstdlib>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "air/format/file_io.h"
-#include "app/command_line.h"
 #include "app/frm_kelvaro.h"
 #include "gui/main_window.h"
 #include "gui/qt_form_host.h"
 #include "gui/qt_host.h"
 #include "gui/records_view.h"
-#include "gui/system_locale.h"
-#include "gui/table_plot.h"
 #include "gui/tables_view.h"
 #include "gui/window_main.h"
 
@@ -48,13 +43,6 @@ void HoldWhileStarting(QtMsgType type, const QMessageLogContext& context, const 
   heldMessages.push_back(qFormatLogMessage(type, context, text));
 }
 
-// --plot prints its own lines only: Qt's note that it made itself a runtime folder, on a system
-// without XDG_RUNTIME_DIR, is of no use to someone drawing a chart.
-void DropRuntimeFolderNotes(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-  if (text.startsWith(QLatin1String("QStandardPaths: "))) return;
-  previousHandler(type, context, text);
-}
-
 void GiveOutHeldMessages() {
   qInstallMessageHandler(previousHandler);
   for (const QString& m : heldMessages) std::fprintf(stderr, "%s\n", m.toLocal8Bit().constData());
@@ -64,16 +52,6 @@ void GiveOutHeldMessages() {
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) int KelvaroWindowMain(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
-  // --plot paints with Qt, on the offscreen platform: an application object but no window and no
-  // display.
-  if (!args.empty() && args.front() == "--plot") {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    previousHandler = qInstallMessageHandler(DropRuntimeFolderNotes);
-    QApplication application(argc, argv);
-    return app::RunCommandLine(args, gui::SystemLocale(), std::cout, std::cerr, gui::TablePlotPng);
-  }
-
   // Without a platform of its own choosing, Qt needs an X or Wayland display.
   if (!Named("QT_QPA_PLATFORM") && !Named("DISPLAY") && !Named("WAYLAND_DISPLAY")) {
     std::fputs(kNoDisplay, stderr);

@@ -39,23 +39,23 @@ void TableChartView::setSelection(std::optional<Range> selection) {
   update();
 }
 
-ChartPicture TableChartView::Picture() const {
-  ChartPicture picture;
+chart::ChartPicture TableChartView::Picture() const {
+  chart::ChartPicture picture;
   picture.chart = chart_ ? &*chart_ : nullptr;
   // Another table of another length is not this one's to compare.
   if (overlay_ && chart_ && overlay_->x.size() == chart_->x.size()) {
     picture.overlay = &*overlay_;
-    picture.chartLabel = chartLabel_;
-    picture.overlayLabel = overlayLabel_;
+    picture.chartLabel = chartLabel_.toStdString();
+    picture.overlayLabel = overlayLabel_.toStdString();
   }
   picture.selection = selection_;
   if (drag_) picture.valueRange = drag_->valueRange;
   return picture;
 }
 
-ChartMapping TableChartView::mapping() const {
+chart::ChartMapping TableChartView::mapping() const {
   if (!mapping_ && chart_) mapping_ = LayOutChart(Picture(), QRectF(rect()), font());
-  return mapping_.value_or(ChartMapping());
+  return mapping_.value_or(chart::ChartMapping());
 }
 
 void TableChartView::paintEvent(QPaintEvent*) {
@@ -77,10 +77,10 @@ void TableChartView::resizeEvent(QResizeEvent* event) {
 
 std::optional<std::size_t> TableChartView::PointAt(QPointF pixel) const {
   if (!chart_) return std::nullopt;
-  const ChartMapping map = mapping();
-  const std::optional<std::size_t> entry = map.entryNearest(pixel);
+  const chart::ChartMapping map = mapping();
+  const std::optional<std::size_t> entry = map.entryNearest(FromQt(pixel));
   if (!entry) return std::nullopt;
-  const QPointF point = map.toPixel(chart_->x[*entry], chart_->y[*entry]);
+  const QPointF point = ToQt(map.toPixel(chart_->x[*entry], chart_->y[*entry]));
   if (QLineF(point, pixel).length() > kGrabDistance) return std::nullopt;
   return entry;
 }
@@ -88,7 +88,7 @@ std::optional<std::size_t> TableChartView::PointAt(QPointF pixel) const {
 double TableChartView::DraggedValue(QPointF pixel) const {
   // Within the axis held still: dragging past its end goes on from there once let go.
   const auto [low, high] = drag_->valueRange;
-  const double value = std::clamp(mapping().toValue(pixel).y(), low, high);
+  const double value = std::clamp(mapping().toValue(FromQt(pixel)).y, low, high);
   return snap ? snap(drag_->entry, value) : value;
 }
 
@@ -100,7 +100,7 @@ void TableChartView::mousePressEvent(QMouseEvent* event) {
     if (onRangeChosen) onRangeChosen({*entry, *entry});
     return;
   }
-  rangeAnchor_ = mapping().entryNearest(at);
+  rangeAnchor_ = mapping().entryNearest(FromQt(at));
   if (rangeAnchor_ && onRangeChosen) onRangeChosen({*rangeAnchor_, *rangeAnchor_});
 }
 
@@ -116,7 +116,7 @@ void TableChartView::mouseMoveEvent(QMouseEvent* event) {
     return;
   }
   if (rangeAnchor_ && (event->buttons() & Qt::LeftButton)) {
-    if (const std::optional<std::size_t> entry = mapping().entryNearest(at); entry && onRangeChosen)
+    if (const std::optional<std::size_t> entry = mapping().entryNearest(FromQt(at)); entry && onRangeChosen)
       onRangeChosen({std::min(*rangeAnchor_, *entry), std::max(*rangeAnchor_, *entry)});
     return;
   }

@@ -34,7 +34,7 @@ class TableChartView : public QWidget {
   void cancelDrag();
 
   // Where the chart's values are on the widget as last drawn (laid out anew when not drawn yet).
-  ChartMapping mapping() const;
+  chart::ChartMapping mapping() const;
   // How near (in pixels) a press must be to a point to take it for a drag.
   static constexpr double kGrabDistance = 10;
 
@@ -57,7 +57,7 @@ class TableChartView : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  ChartPicture Picture() const;
+  chart::ChartPicture Picture() const;
   // The entry whose point is within reach of `pixel`.
   std::optional<std::size_t> PointAt(QPointF pixel) const;
   double DraggedValue(QPointF pixel) const;
@@ -65,7 +65,7 @@ class TableChartView : public QWidget {
   std::optional<report::TableChart> chart_, overlay_;
   QString note_, chartLabel_, overlayLabel_;
   std::optional<Range> selection_;
-  mutable std::optional<ChartMapping> mapping_;
+  mutable std::optional<chart::ChartMapping> mapping_;
 
   // A point being dragged: the entry, its value before, and the value axis held still meanwhile.
   struct Drag {

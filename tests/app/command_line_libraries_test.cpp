@@ -1,6 +1,6 @@
 // The command line loads none of Qt's GUI libraries: what the dynamic loader reports of a run of the
-// program itself, for every command but --plot (and --plot, which paints, loads them). A command that
-// shows no number or date (--check, --help, --version) loads no Qt library at all.
+// program itself, for every command, --plot too, which draws its picture with FreeType. A command
+// that shows no number or date (--check, --help, --version) loads no Qt library at all.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -30,15 +30,15 @@ std::string LoadedLibraries(const std::string& args) {
   return lines;
 }
 
-TEST(CommandLineLibraries, NoCommandButPlotLoadsAQtGuiLibrary) {
+TEST(CommandLineLibraries, NoCommandLoadsAQtGuiLibrary) {
   testing_support::TempDir dir;
   const std::string in = "'" + dir.file("a.air") + "'";
   testing_support::TypicalFs98().writeTo(dir.file("a.air"));
   const std::string out = "'" + dir.file("out") + "'";
   for (const std::string& args : std::vector<std::string>{
            "--check " + in, "--dump " + in, "--report " + in, "--diff " + in + " " + in,
-           "--resave " + in + " " + out, "--edit " + in + " " + out + " --force txtCraftName=Cub", "--help",
-           "--version"}) {
+           "--resave " + in + " " + out, "--edit " + in + " " + out + " --force txtCraftName=Cub",
+           "--plot " + in + " '" + dir.file("t.png") + "' --force", "--help", "--version"}) {
     const std::string loaded = LoadedLibraries(args);
     // Every run loads the C++ library, so its load shows that the loader's report was read.
     EXPECT_NE(loaded.find("libstdc++"), std::string::npos) << args << "\n" << loaded;
@@ -51,9 +51,11 @@ TEST(CommandLineLibraries, NoCommandButPlotLoadsAQtGuiLibrary) {
   }
   // The report's separators and long date come from QtCore's locale data.
   EXPECT_NE(LoadedLibraries("--report " + in).find("libQt6Core"), std::string::npos);
-  if (!KELVARO_WITH_WINDOW) return;
-  const std::string plotted = LoadedLibraries("--plot " + in + " '" + dir.file("t.png") + "'");
-  EXPECT_NE(plotted.find("libQt6Gui"), std::string::npos) << plotted;
+  // --plot's module was loaded, and drew.
+  EXPECT_NE(
+      LoadedLibraries("--plot " + in + " '" + dir.file("t.png") + "' --force").find("kelvaro98-plot.so"),
+      std::string::npos);
+  EXPECT_EQ(testing_support::TempDir::read(dir.file("t.png")).at(1), 'P');
 }
 
 }  // namespace

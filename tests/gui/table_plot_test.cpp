@@ -1,7 +1,5 @@
-// kelvaro98 --plot drawn for real: a PNG of the expected size with something on it, for every kind of
-// file.
-#include "gui/table_plot.h"
-
+// kelvaro98 --plot's picture read back by Qt's own PNG reader: a file of the grid's size with lines,
+// labels and a heading for every kind of file, and the very pixels it was given.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -9,16 +7,25 @@
 #include <sstream>
 
 #include "app/command_line.h"
-#include "gui/png_file.h"
+#include "chart/table_plot_layout.h"
+#include "plot/png_writer.h"
+#include "plot/table_plot_png.h"
 #include "support/fs5_fixture.h"
 #include "support/fs6_file.h"
 #include "support/temp_dir.h"
 #include "support/wexo_file.h"
+#include "tests/plot/plot_test_support.h"
 
 namespace gui {
 namespace {
 
 TEST(TablePlot, WritesAPngOfEveryTableOfEachKindOfFile) {
+  plot::GlyphText* text = testing_support::PlotText();
+  if (text == nullptr) GTEST_SKIP() << "no font";
+  const app::PlotDrawer draw = [&](const std::vector<report::TableChart>& charts,
+                                   const std::string& heading) {
+    return plot::TablePlotPng(charts, heading, *text);
+  };
   testing_support::TempDir dir;
   const struct {
     const char* name;
@@ -35,12 +42,12 @@ TEST(TablePlot, WritesAPngOfEveryTableOfEachKindOfFile) {
     dir.put(f.name, f.bytes);
     const std::string png = dir.file(std::string(f.name) + ".png");
     std::ostringstream out, err;
-    ASSERT_EQ(app::RunCommandLine({"--plot", dir.file(f.name), png}, app::Locale{}, out, err, TablePlotPng),
-              0)
+    ASSERT_EQ(app::RunCommandLine({"--plot", dir.file(f.name), png}, app::Locale{}, out, err, draw), 0)
         << err.str();
     QImage image;
     ASSERT_TRUE(image.load(QString::fromStdString(png), "PNG"));
-    EXPECT_EQ(image.size(), TablePlotSize(f.charts));
+    const chart::PictureSize size = chart::TablePlotSize(f.charts);
+    EXPECT_EQ(image.size(), QSize(size.width, size.height));
     // Lines, labels and the heading: many colours, and well over a few pixels not white.
     std::set<QRgb> colours;
     int inked = 0;
@@ -55,8 +62,7 @@ TEST(TablePlot, WritesAPngOfEveryTableOfEachKindOfFile) {
   }
 }
 
-// The file decodes to the very pixels it was made from: a one-pixel picture, noise that deflate
-// cannot shrink (many blocks of output), and the charts of a file.
+// Noise that deflate cannot shrink (many blocks of output), row by row into the writer.
 TEST(PngFile, DecodesToThePicturesPixels) {
   QImage noise(701, 97, QImage::Format_RGB32);
   uint32_t state = 12345;
@@ -65,26 +71,21 @@ TEST(PngFile, DecodesToThePicturesPixels) {
       state = state * 1664525u + 1013904223u;
       noise.setPixel(x, y, 0xFF000000u | (state >> 8));
     }
-  QImage dot(1, 1, QImage::Format_RGB32);
-  dot.fill(QColor(12, 34, 56));
-  const auto doc = testing_support::TypicalFs98();
-  testing_support::TempDir dir;
-  dir.put("fs98.air", doc.bytes());
-  std::vector<report::TableChart> charts;
-  const app::PlotDrawer keep = [&](const std::vector<report::TableChart>& c, const std::string&) {
-    charts = c;
-    return std::vector<uint8_t>{1};
-  };
-  std::ostringstream out, err;
-  app::RunCommandLine({"--plot", dir.file("fs98.air"), dir.file("x.png")}, app::Locale{}, out, err, keep);
-  ASSERT_FALSE(charts.empty());
-  for (const QImage& picture : {dot, noise, DrawTablePlot(charts, "Heading")}) {
-    const std::vector<uint8_t> png = PngBytes(picture);
-    QImage decoded;
-    ASSERT_TRUE(decoded.loadFromData(png.data(), static_cast<int>(png.size()), "PNG")) << picture.width();
-    EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), picture) << picture.width();
+  plot::PngWriter writer(noise.width(), noise.height());
+  std::vector<uint8_t> row(3 * static_cast<std::size_t>(noise.width()));
+  for (int y = 0; y < noise.height(); ++y) {
+    for (int x = 0; x < noise.width(); ++x) {
+      const QRgb p = noise.pixel(x, y);
+      row[3 * x] = static_cast<uint8_t>(qRed(p));
+      row[3 * x + 1] = static_cast<uint8_t>(qGreen(p));
+      row[3 * x + 2] = static_cast<uint8_t>(qBlue(p));
+    }
+    writer.AddRows(row);
   }
-  EXPECT_TRUE(PngBytes(QImage()).empty());
+  const std::vector<uint8_t> png = writer.Finish();
+  QImage decoded;
+  ASSERT_TRUE(decoded.loadFromData(png.data(), static_cast<int>(png.size()), "PNG"));
+  EXPECT_EQ(decoded.convertToFormat(QImage::Format_RGB32), noise);
 }
 
 }  // namespace

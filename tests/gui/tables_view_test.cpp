@@ -222,10 +222,10 @@ TEST_F(TablesView, APointDraggedOnTheChartSnapsToWhatItsEntryStores) {
   TableChartView* chart = w->chart();
   chart->resize(600, 400);
   QApplication::processEvents();
-  const ChartMapping map = chart->mapping();
+  const chart::ChartMapping map = chart->mapping();
   const report::TableChart& c = *chart->chart();
-  const QPoint from = map.toPixel(c.x[20], c.y[20]).toPoint();
-  const QPoint to = map.toPixel(c.x[20], 1000).toPoint();
+  const QPoint from = ToQt(map.toPixel(c.x[20], c.y[20])).toPoint();
+  const QPoint to = ToQt(map.toPixel(c.x[20], 1000)).toPoint();
   QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, from);
   QTest::mouseMove(chart, to);
   QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, to);
@@ -236,9 +236,10 @@ TEST_F(TablesView, APointDraggedOnTheChartSnapsToWhatItsEntryStores) {
   const double dropped = Values("TableA03")[20];
   // A whole number, where the pixel let go at stands to within a pixel.
   EXPECT_EQ(dropped, std::nearbyint(dropped));
-  const double pixelHigh = map.toValue(QPointF(to) - QPointF(0, 1)).y() - map.toValue(QPointF(to)).y();
+  const double pixelHigh =
+      map.toValue(FromQt(QPointF(to) - QPointF(0, 1))).y - map.toValue(FromQt(QPointF(to))).y;
   EXPECT_NEAR(dropped, 1000, pixelHigh + 1);
-  EXPECT_EQ(dropped, report::StorableValue(before, 20, map.toValue(QPointF(to)).y()));
+  EXPECT_EQ(dropped, report::StorableValue(before, 20, map.toValue(FromQt(QPointF(to))).y));
   std::vector<double> others = Values("TableA03");
   others[20] = Lift(20);
   EXPECT_EQ(others, LiftValues(Lift));
@@ -249,7 +250,7 @@ TEST_F(TablesView, APointDraggedOnTheChartSnapsToWhatItsEntryStores) {
   EXPECT_EQ(Values("TableA03"), LiftValues(Lift));
 
   // Esc during a drag gives it up: nothing changes, and the window stays.
-  const QPoint back = chart->mapping().toPixel(c.x[20], c.y[20]).toPoint();
+  const QPoint back = ToQt(chart->mapping().toPixel(c.x[20], c.y[20])).toPoint();
   QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, back);
   QTest::mouseMove(chart, to);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -258,10 +259,10 @@ TEST_F(TablesView, APointDraggedOnTheChartSnapsToWhatItsEntryStores) {
   EXPECT_TRUE(w->isVisible());
 
   // A press away from the points and a drag across choose a range.
-  const ChartMapping now = chart->mapping();
-  QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, now.toPixel(c.x[3], 1900).toPoint());
-  QTest::mouseMove(chart, now.toPixel(c.x[7], 1900).toPoint());
-  QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, now.toPixel(c.x[7], 1900).toPoint());
+  const chart::ChartMapping now = chart->mapping();
+  QTest::mousePress(chart, Qt::LeftButton, Qt::NoModifier, ToQt(now.toPixel(c.x[3], 1900)).toPoint());
+  QTest::mouseMove(chart, ToQt(now.toPixel(c.x[7], 1900)).toPoint());
+  QTest::mouseRelease(chart, Qt::LeftButton, Qt::NoModifier, ToQt(now.toPixel(c.x[7], 1900)).toPoint());
   EXPECT_EQ(w->range().first, 3);
   EXPECT_EQ(w->range().last, 7);
   EXPECT_EQ(Values("TableA03"), LiftValues(Lift));

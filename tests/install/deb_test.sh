@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Makes the .deb with cpack and checks what dpkg would install: the files of installed_files.txt under
 # /usr and nothing else, Depends that name the Qt 6 libraries the program links (from dpkg-shlibdeps),
-# and a packaged program that runs and finds its window module.
+# and a packaged program that runs and finds its plot module.
 #   deb_test.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -27,7 +27,7 @@ dpkg-deb --fsys-tarfile "$deb" | tar -t | grep -v '/$' | sed 's|^\./usr/||' | LC
 diff -u "$here/installed_files.txt" "$work/files" || fail "the packaged files are not those of installed_files.txt"
 
 depends="$(dpkg-deb -f "$deb" Depends)"
-for package in libqt6core6 libqt6gui6 libqt6widgets6 libstdc++6 libc6; do
+for package in libqt6core6 libqt6gui6 libqt6widgets6 libfreetype6 zlib1g fonts-dejavu-core libstdc++6 libc6; do
   [[ ", $depends," == *", $package "* || ", $depends," == *", $package,"* ]] || fail "Depends lacks $package: $depends"
 done
 
@@ -36,7 +36,7 @@ dpkg-deb -x "$deb" "$work/root"
 reported="$("$work/root/usr/bin/kelvaro98" --version)" || fail "the packaged kelvaro98 --version"
 [ "$reported" = "kelvaro98 $(dpkg-deb -f "$deb" Version)" ] || fail "package version $(dpkg-deb -f "$deb" Version), program says $reported"
 plot="$("$work/root/usr/bin/kelvaro98" --plot "$work/none.air" "$work/none.png" 2>&1)" && fail "--plot of no file succeeded"
-[[ "$plot" == *"cannot draw"* ]] && fail "the packaged kelvaro98 does not find its window module: $plot"
+[[ "$plot" == *"cannot draw"* ]] && fail "the packaged kelvaro98 does not find its plot module: $plot"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "$(basename "$deb"): files, Depends ($depends) and program are right"

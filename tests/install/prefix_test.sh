@@ -3,7 +3,7 @@
 # makes of it: exactly the files of installed_files.txt; a valid menu entry that opens the .air type;
 # the type known by name for .air and .AIR files of every layout; the icon in every size; a man page
 # that renders with every form of --help in it; an installed program that runs and finds the window
-# module it loads for the window and --plot.
+# modules it loads for the window and --plot.
 #   prefix_test.sh BUILD_DIR CORPUS_WRITER
 set -euo pipefail
 build="$1"
@@ -29,9 +29,12 @@ diff -u "$here/installed_files.txt" "$work/files" || fail "the installed files a
 # The program.
 expected_version="$("$build/bin/kelvaro98" --version)"
 [ "$("$prefix/bin/kelvaro98" --version)" = "$expected_version" ] || fail "the installed kelvaro98 --version"
-# --plot loads the installed window module, which draws (an unreadable file: it says so).
+# --plot loads the installed plot module, which draws (an unreadable file: it says so; a file: a PNG).
 plot="$("$prefix/bin/kelvaro98" --plot "$work/none.air" "$work/none.png" 2>&1)" && fail "--plot of no file succeeded"
-[[ "$plot" == *"cannot draw"* ]] && fail "the installed kelvaro98 does not find its window module: $plot"
+[[ "$plot" == *"cannot draw"* ]] && fail "the installed kelvaro98 does not find its plot module: $plot"
+"$write_corpus" "$work/plotted" >/dev/null
+"$prefix/bin/kelvaro98" --plot "$work/plotted/fs98-typical.air" "$work/plotted.png" || fail "the installed --plot"
+[ "$(head -c 4 "$work/plotted.png" | tail -c 3)" = "PNG" ] || fail "the installed --plot wrote no PNG"
 
 # The menu entry: valid (hints are fine, warnings and errors are not) and with an icon that is there.
 entry="$share/applications/kelvaro98.desktop"

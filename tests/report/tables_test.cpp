@@ -167,7 +167,6 @@ TEST_F(PlotCommand, RefusesAnAbsentTableAFileItCannotOpenAndNamesThatAreNoTables
 // The program itself, with no display and no platform named: it paints offscreen, and says nothing
 // of its own on a system without a runtime folder.
 TEST_F(PlotCommand, TheProgramDrawsWithoutADisplayAndPrintsNothing) {
-  if (!KELVARO_WITH_WINDOW) GTEST_SKIP() << "a build without the window draws no charts";
   const std::string said = dir_.file("stderr");
   const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_RUNTIME_DIR '" +
                               std::string(KELVARO_CLI) + "' --plot '" + in_ + "' '" + png_ +
