@@ -64,6 +64,13 @@ bool FollowLinks(const std::string& path, std::string& target, mode_t& endMode, 
   return false;
 }
 
+// Whether a file made without a name can be given one: through its descriptor's link in /proc,
+// which a chroot or a container may lack.
+bool UnnamedFilesCanBeLinked() {
+  static const bool can = ::access("/proc/self/fd", X_OK) == 0;
+  return can;
+}
+
 std::string TemporaryName() {
   static thread_local std::mt19937_64 random{std::random_device{}()};
   static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -252,6 +259,14 @@ bool FileReplacement::Begin(const std::string& path, std::string& reason) {
     reason = KindProblem(targetMode);
     return false;
   }
+  // A new file is made without a name where the system allows it: it takes the target's name only
+  // once it is whole and flushed, in one step that refuses a name taken meanwhile, and a crash or a
+  // failure leaves nothing of it behind. (A library run into one folder also waits less: a named
+  // one takes two changes of the folder, its creation and its rename.)
+  if (targetMode == 0 && UnnamedFilesCanBeLinked()) {
+    fd_ = ::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd_ >= 0) return true;
+  }
   for (int attempt = 0; attempt < 16 && fd_ < 0; ++attempt) {
     const std::string name = TemporaryName();
     fd_ = ::openat(folder_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
@@ -318,6 +333,7 @@ bool FileReplacement::Commit(Overwrite overwrite, std::string& reason) {
     return false;
   };
   if (::fsync(fd_) != 0) return fail(errno);
+  if (tempName_.empty()) return CommitUnnamed(overwrite, reason);
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) return fail(errno);
@@ -337,6 +353,38 @@ bool FileReplacement::Commit(Overwrite overwrite, std::string& reason) {
   if (done != 0) return fail(errno);
   tempName_.clear();
   // The new name on the disk too, where the folder allows it: now, or at the end of the batch.
+  if (!DeferFolderSync(folder_)) ::fsync(folder_);
+  Discard();
+  return true;
+}
+
+bool FileReplacement::CommitUnnamed(Overwrite overwrite, std::string& reason) {
+  const std::string self = "/proc/self/fd/" + std::to_string(fd_);
+  const auto linkAs = [&](const char* name) {
+    return ::linkat(AT_FDCWD, self.c_str(), folder_, name, AT_SYMLINK_FOLLOW) == 0;
+  };
+  bool done = linkAs(targetName_.c_str());
+  if (!done && errno == EEXIST && overwrite == Overwrite::kReplace) {
+    // The name was taken meanwhile: the file goes over it as a named one does, by a rename.
+    for (int attempt = 0; attempt < 16 && tempName_.empty(); ++attempt) {
+      const std::string name = TemporaryName();
+      if (linkAs(name.c_str()))
+        tempName_ = name;
+      else if (errno != EEXIST)
+        break;
+    }
+    done = !tempName_.empty() && ::renameat(folder_, tempName_.c_str(), folder_, targetName_.c_str()) == 0;
+    if (done) tempName_.clear();
+  }
+  if (!done) {
+    reason = ErrnoText(errno);
+    Discard();
+    return false;
+  }
+  // Flushed already, so that closing it has nothing left to report on the file systems that make
+  // files without a name.
+  ::close(fd_);
+  fd_ = -1;
   if (!DeferFolderSync(folder_)) ::fsync(folder_);
   Discard();
   return true;

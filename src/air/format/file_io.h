@@ -61,7 +61,9 @@ enum class Overwrite {
 // renamed and removed relative to it, so that removing it reaches it wherever the folder was moved.
 // A target that is there but is no regular file once links are followed (a folder, pipe, device or
 // socket) is refused at Begin and again at Commit, with either Overwrite. SIGTERM, SIGHUP and SIGINT
-// remove the temporary file before they end the process (air/temporary_files.h).
+// remove the temporary file before they end the process (air/temporary_files.h). A target that is not
+// there yet is written, where the file system allows it, as a file without any name, which Commit
+// links under the target's: nothing of it is left to remove then.
 class FileReplacement {
  public:
   FileReplacement() = default;
@@ -74,11 +76,14 @@ class FileReplacement {
   // Flushes the new file, gives it the mode, owner and group of the file it replaces (the owner only
   // where the user may give it), and renames it into place.
   bool Commit(Overwrite overwrite, std::string& reason);
-  // The temporary file's name in the target's folder (empty before Begin and after Commit).
+  // The temporary file's name in the target's folder (empty before Begin, after Commit, and for a
+  // file without a name).
   const std::string& temporaryName() const { return tempName_; }
 
  private:
   void Discard();
+  // Commit's last step for a file made without a name (Begin, for a target not there yet).
+  bool CommitUnnamed(Overwrite overwrite, std::string& reason);
 
   int folder_ = -1;
   int fd_ = -1;

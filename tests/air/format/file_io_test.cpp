@@ -225,19 +225,26 @@ TEST(ReplaceFile, ALinkIsFollowedAndStays) {
   EXPECT_EQ(reason, "Too many levels of symbolic links");
 }
 
-TEST(FileReplacement, WithoutReplacingTheLastStepRefusesAFileThatAppeared) {
+// Three saves of a file not there yet: the last step of the second refuses the file the first made
+// meanwhile, that of the third, told to replace it, goes over it.
+TEST(FileReplacement, TheLastStepRefusesAFileThatAppearedOrGoesOverItWhenToldTo) {
   TempDir dir;
   const std::string target = dir.file("out.air");
-  FileReplacement first, second;
+  FileReplacement first, second, over;
   std::string reason;
   ASSERT_TRUE(first.Begin(target, reason));
   ASSERT_TRUE(second.Begin(target, reason));
+  ASSERT_TRUE(over.Begin(target, reason));
   ASSERT_TRUE(first.Write(B("first"), reason));
   ASSERT_TRUE(second.Write(B("second"), reason));
+  ASSERT_TRUE(over.Write(B("over"), reason));
   ASSERT_TRUE(first.Commit(Overwrite::kRefuse, reason)) << reason;
   EXPECT_FALSE(second.Commit(Overwrite::kRefuse, reason));
   EXPECT_EQ(reason, "File exists");
   EXPECT_EQ(Contents(target), "first");
+  EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"out.air"});
+  ASSERT_TRUE(over.Commit(Overwrite::kReplace, reason)) << reason;
+  EXPECT_EQ(Contents(target), "over");
   EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"out.air"});
   ASSERT_TRUE(ReplaceFile(target, B("third"), reason, Overwrite::kReplace)) << reason;
   EXPECT_EQ(Contents(target), "third");

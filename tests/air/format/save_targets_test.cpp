@@ -84,8 +84,12 @@ void StopAtSecondTemporaryFile() {
   for (;;) ::pause();
 }
 
+// Saves that replace files, which are written under temporary names (a new file has none).
 TEST_F(SaveTargets, ASignalEndingASaveRemovesEveryTemporaryFileInProgress) {
   fs::create_directory(dir_.path() / "other");
+  const std::vector<uint8_t> before = {'o', 'l', 'd'};
+  const std::string out = dir_.put("out.air", before);
+  dir_.put("other/first.air", before);
   for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
@@ -99,7 +103,7 @@ TEST_F(SaveTargets, ASignalEndingASaveRemovesEveryTemporaryFileInProgress) {
       FileReplacement first;
       std::string reason;
       if (!first.Begin(dir_.file("other/first.air"), reason)) ::_exit(97);
-      Cli({"--resave", in_, dir_.file("out.air")});
+      Cli({"--resave", in_, out, "--force"});
       ::_exit(99);  // the save was never stopped
     }
     ::close(pipeFds[1]);
@@ -118,7 +122,7 @@ TEST_F(SaveTargets, ASignalEndingASaveRemovesEveryTemporaryFileInProgress) {
       EXPECT_EQ(WTERMSIG(status), signal);
     }
     EXPECT_EQ(TemporaryFiles(dir_.path()), std::vector<std::string>{}) << strsignal(signal);
-    EXPECT_FALSE(fs::exists(dir_.path() / "out.air"));
+    EXPECT_EQ(TempDir::read(out), before);
   }
 }
 
