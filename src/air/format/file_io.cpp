@@ -308,7 +308,7 @@ bool FileReplacement::Write(std::span<const uint8_t> bytes, std::string& reason)
   return true;
 }
 
-bool FileReplacement::Commit(Overwrite overwrite, std::string& reason) {
+bool FileReplacement::TakeOverTarget(std::string& reason) {
   // Checked again at the last step: the name may have been given to something else meanwhile. Links
   // are followed already: what is there by the target's name is a regular file or nothing.
   struct stat old {};
@@ -327,13 +327,23 @@ bool FileReplacement::Commit(Overwrite overwrite, std::string& reason) {
     }
     ::fchmod(fd_, old.st_mode & 07777);
   }
+  return true;
+}
+
+bool FileReplacement::Commit(Overwrite overwrite, std::string& reason) {
   const auto fail = [&](int err) {
     reason = ErrnoText(err);
     Discard();
     return false;
   };
+  // A file without a name was begun for a target that was not there: the link that names it refuses
+  // whatever has the name by then, so that only a file to replace needs a look first.
+  if (tempName_.empty()) {
+    if (::fsync(fd_) != 0) return fail(errno);
+    return CommitUnnamed(overwrite, reason);
+  }
+  if (!TakeOverTarget(reason)) return false;
   if (::fsync(fd_) != 0) return fail(errno);
-  if (tempName_.empty()) return CommitUnnamed(overwrite, reason);
   const int fd = fd_;
   fd_ = -1;
   if (::close(fd) != 0) return fail(errno);
@@ -365,7 +375,14 @@ bool FileReplacement::CommitUnnamed(Overwrite overwrite, std::string& reason) {
   };
   bool done = linkAs(targetName_.c_str());
   if (!done && errno == EEXIST && overwrite == Overwrite::kReplace) {
-    // The name was taken meanwhile: the file goes over it as a named one does, by a rename.
+    // The name was taken meanwhile: the file goes over it as a named one does, by a rename, with the
+    // owner and mode of what it replaces, on the disk before the rename too.
+    if (!TakeOverTarget(reason)) return false;
+    if (::fsync(fd_) != 0) {
+      reason = ErrnoText(errno);
+      Discard();
+      return false;
+    }
     for (int attempt = 0; attempt < 16 && tempName_.empty(); ++attempt) {
       const std::string name = TemporaryName();
       if (linkAs(name.c_str()))

@@ -82,6 +82,9 @@ class FileReplacement {
 
  private:
   void Discard();
+  // Refuses a target that is no regular file by now, and gives the new file the owner and mode of one
+  // that is; false (and all given up) when refused.
+  bool TakeOverTarget(std::string& reason);
   // Commit's last step for a file made without a name (Begin, for a target not there yet).
   bool CommitUnnamed(Overwrite overwrite, std::string& reason);
 
