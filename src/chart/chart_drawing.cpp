@@ -8,6 +8,7 @@
 #include "chart/chart_layout.h"
 #include "chart/text_encoding.h"
 #include "chart/text_fit.h"
+#include "report/utf8_text.h"
 
 namespace chart {
 namespace {
@@ -85,9 +86,10 @@ void DrawAxes(Canvas& canvas, const report::TableChart& chart, const ChartFrame&
     canvas.Text({px - 40, f.plot.bottom() + 4, 80, line}, {HorizontalAlign::kCentre, VerticalAlign::kTop},
                 FontRole::kText, kBlack, EntryLabel(x, f.xStep));
   }
-  canvas.Text({f.plot.left, f.plot.bottom() + 6 + line, f.plot.width, line},
-              {HorizontalAlign::kCentre, VerticalAlign::kTop}, FontRole::kText, kBlack,
-              Fitted(canvas, FontRole::kText, Utf8FromWindows1252(chart.xAxis), f.plot.width, Elide::kRight));
+  canvas.Text(
+      {f.plot.left, f.plot.bottom() + 6 + line, f.plot.width, line},
+      {HorizontalAlign::kCentre, VerticalAlign::kTop}, FontRole::kText, kBlack,
+      Fitted(canvas, FontRole::kText, report::Utf8From1252(chart.xAxis), f.plot.width, Elide::kRight));
   canvas.Text({cell.left + kCellPadding, f.plot.top, line, f.plot.height}, {}, FontRole::kText, kBlack,
               "value", true);
   canvas.OutlineRect(f.plot, {kAxisColour, 1});
@@ -102,7 +104,7 @@ ChartMapping DrawChart(Canvas& canvas, const ChartPicture& picture, const Rect& 
 
   canvas.Text(
       f.title, {}, FontRole::kTitle, kBlack,
-      Fitted(canvas, FontRole::kTitle, Utf8FromWindows1252(chart.title), f.title.width, Elide::kRight));
+      Fitted(canvas, FontRole::kTitle, report::Utf8From1252(chart.title), f.title.width, Elide::kRight));
   if (picture.overlay != nullptr) DrawLegend(canvas, picture, f.legend);
   if (picture.selection && !chart.x.empty()) DrawSelectionBand(canvas, picture, map, f.plot);
   DrawAxes(canvas, chart, f, map, cell);

@@ -1,18 +1,9 @@
 #include "chart/text_encoding.h"
 
-#include <array>
-
 namespace chart {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-// 0x80 to 0x9F; the rest of Windows-1252 is Latin-1. The five bytes it leaves free stay as C1 codes,
-// as Qt's codec and Windows give them.
-constexpr std::array<char16_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 void Append(std::string& out, char32_t c) {
   if (c < 0x80) {
@@ -33,16 +24,6 @@ void Append(std::string& out, char32_t c) {
 }
 
 }  // namespace
-
-std::string Utf8FromWindows1252(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (const char byte : text) {
-    const auto b = static_cast<unsigned char>(byte);
-    Append(out, b >= 0x80 && b < 0xA0 ? kHighControls[b - 0x80] : b);
-  }
-  return out;
-}
 
 char32_t NextCodePoint(std::string_view text, std::size_t& at) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };

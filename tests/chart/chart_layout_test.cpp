@@ -9,6 +9,7 @@
 #include "chart/table_plot_layout.h"
 #include "chart/text_encoding.h"
 #include "chart/text_fit.h"
+#include "report/utf8_text.h"
 
 namespace chart {
 namespace {
@@ -109,7 +110,7 @@ TEST(TextFit, CutsATextBetweenCharactersToItsWidth) {
 
 TEST(TextEncoding, DecodesTheFilesCodePageAndTheSystemsNames) {
   // Windows-1252: the euro and quotes of 0x80 .. 0x9F, Latin-1 above.
-  EXPECT_EQ(Utf8FromWindows1252("A\x80\x93\xE9\x81"), "A\xE2\x82\xAC\xE2\x80\x9C\xC3\xA9\xC2\x81");
+  EXPECT_EQ(report::Utf8From1252("A\x80\x93\xE9\x81"), "A\xE2\x82\xAC\xE2\x80\x9C\xC3\xA9\xC2\x81");
   // A file's name: valid UTF-8 as it is; what is not becomes U+FFFD, one for each bad byte.
   const struct {
     std::string bytes, shown;
