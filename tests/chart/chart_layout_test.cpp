@@ -10,20 +10,15 @@
 #include "chart/text_encoding.h"
 #include "chart/text_fit.h"
 #include "report/utf8_text.h"
+#include "support/angle_chart.h"
 
 namespace chart {
 namespace {
 
-report::TableChart Chart(std::vector<double> x, std::vector<double> y) {
-  report::TableChart c;
-  c.name = c.title = "TableA03";
-  c.x = std::move(x);
-  c.y = std::move(y);
-  return c;
-}
+using testing_support::AngleChart;
 
 TEST(ChartMapping, MapsPixelsBackToValuesAndTheNearestEntry) {
-  const report::TableChart c = Chart({0, 1, 2, 3}, {5, 7, 6, 8});
+  const report::TableChart c = AngleChart({0, 1, 2, 3}, {5, 7, 6, 8});
   const ChartMapping map(Rect{100, 50, 300, 200}, {0, 3}, {0, 10}, c.x);
   EXPECT_EQ(map.toPixel(0, 0), (Point{100, 250}));
   EXPECT_EQ(map.toPixel(3, 10), (Point{400, 50}));
@@ -40,12 +35,12 @@ TEST(ChartMapping, MapsPixelsBackToValuesAndTheNearestEntry) {
 }
 
 TEST(ChartAxes, FitTheValueAxisToRoundNumbersOrKeepTheRangeGiven) {
-  const report::TableChart flat = Chart({0, 1}, {7, 7});
-  const report::TableChart wide = Chart({0, 1}, {-3, 97});
-  const report::TableChart empty = Chart({}, {});
+  const report::TableChart flat = AngleChart({0, 1}, {7, 7});
+  const report::TableChart wide = AngleChart({0, 1}, {-3, 97});
+  const report::TableChart empty = AngleChart({}, {});
   // A point table's file may hold any bits: what is no finite number is left out.
-  const report::TableChart odd = Chart({0, 1, 2, 3}, {NAN, 3, INFINITY, 7});
-  const report::TableChart huge = Chart({0, 1}, {-1e308, 1e308});
+  const report::TableChart odd = AngleChart({0, 1, 2, 3}, {NAN, 3, INFINITY, 7});
+  const report::TableChart huge = AngleChart({0, 1}, {-1e308, 1e308});
   ChartPicture picture;
   const struct {
     const report::TableChart* chart;

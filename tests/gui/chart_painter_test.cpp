@@ -7,18 +7,12 @@
 #include <QImage>
 #include <cmath>
 
+#include "support/angle_chart.h"
+
 namespace gui {
 namespace {
 
-report::TableChart Chart(std::vector<double> x, std::vector<double> y) {
-  report::TableChart c;
-  c.name = c.title = "TableA03";
-  c.xAxis = "angle";
-  c.xTicks = 10;
-  c.x = std::move(x);
-  c.y = std::move(y);
-  return c;
-}
+using testing_support::AngleChart;
 
 // The colour at the centre of entry `i`'s point.
 QRgb PointColour(const QImage& image, const chart::ChartMapping& map, const report::TableChart& c,
@@ -27,8 +21,8 @@ QRgb PointColour(const QImage& image, const chart::ChartMapping& map, const repo
 }
 
 TEST(ChartPainter, DrawsEachPointWhereTheMappingPutsIt) {
-  const report::TableChart own = Chart({-20, -10, 0, 10, 20}, {-300, 100, 900, 1200, 400});
-  const report::TableChart other = Chart({-20, -10, 0, 10, 20}, {-900, -500, 0, 500, 1900});
+  const report::TableChart own = AngleChart({-20, -10, 0, 10, 20}, {-300, 100, 900, 1200, 400});
+  const report::TableChart other = AngleChart({-20, -10, 0, 10, 20}, {-900, -500, 0, 500, 1900});
   QImage image(500, 320, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);

@@ -13,6 +13,7 @@
 #include "plot/png_writer.h"
 #include "plot/raster_canvas.h"
 #include "plot/table_plot_png.h"
+#include "support/angle_chart.h"
 #include "support/fs6_file.h"
 #include "support/temp_dir.h"
 #include "tests/plot/plot_test_support.h"
@@ -22,15 +23,7 @@ namespace {
 
 using testing_support::PlotText;
 
-report::TableChart Chart(std::vector<double> x, std::vector<double> y) {
-  report::TableChart c;
-  c.name = c.title = "TableA03";
-  c.xAxis = "angle";
-  c.xTicks = 10;
-  c.x = std::move(x);
-  c.y = std::move(y);
-  return c;
-}
+using testing_support::AngleChart;
 
 struct Rgb {
   int r, g, b;
@@ -44,8 +37,8 @@ Rgb PixelAt(const RasterCanvas& canvas, chart::Point p) {
 
 TEST(RasterChart, DrawsEachPointWhereTheMappingPutsIt) {
   if (PlotText() == nullptr) GTEST_SKIP() << "no font";
-  const report::TableChart own = Chart({-20, -10, 0, 10, 20}, {-300, 100, 900, 1200, 400});
-  const report::TableChart other = Chart({-20, -10, 0, 10, 20}, {-900, -500, 0, 500, 1900});
+  const report::TableChart own = AngleChart({-20, -10, 0, 10, 20}, {-300, 100, 900, 1200, 400});
+  const report::TableChart other = AngleChart({-20, -10, 0, 10, 20}, {-900, -500, 0, 500, 1900});
   RasterCanvas canvas(*PlotText(), 500);
   canvas.StartBand(0, 320);
   chart::ChartPicture picture;
@@ -94,16 +87,17 @@ std::pair<int, int> InkedRows(const RasterCanvas& canvas, int height, int left, 
 // values and long titles: drawn inside the cell; in a cell too small for a chart, without a fault.
 TEST(RasterChart, DrawsAnyValuesWithinItsCell) {
   if (PlotText() == nullptr) GTEST_SKIP() << "no font";
-  report::TableChart many = Chart({}, {});
+  report::TableChart many = AngleChart({}, {});
   for (int i = 0; i < 5000; ++i) {
     many.x.push_back(i);
     many.y.push_back(i % 7 == 0 ? NAN : i * 1e300);
   }
-  report::TableChart titled = Chart({0, 1}, {-1e308, 1e308});
+  report::TableChart titled = AngleChart({0, 1}, {-1e308, 1e308});
   titled.title = std::string(300, 'W') + "\xE9";
   titled.xAxis = std::string(300, '\x93');
-  const report::TableChart charts[] = {Chart({}, {}), Chart({NAN, 1, INFINITY}, {NAN, -INFINITY, 3}),
-                                       Chart({5}, {5}), many, titled};
+  const report::TableChart charts[] = {AngleChart({}, {}),
+                                       AngleChart({NAN, 1, INFINITY}, {NAN, -INFINITY, 3}),
+                                       AngleChart({5}, {5}), many, titled};
   for (const report::TableChart& c : charts)
     for (const chart::Rect cell : {chart::Rect{20, 10, 420, 300}, chart::Rect{20, 10, 30, 20}}) {
       RasterCanvas canvas(*PlotText(), 500);
