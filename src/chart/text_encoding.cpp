@@ -1,27 +1,11 @@
 #include "chart/text_encoding.h"
 
+#include "report/utf8_text.h"
+
 namespace chart {
 namespace {
 
 constexpr char32_t kReplacement = 0xFFFD;
-
-void Append(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 }  // namespace
 
@@ -49,7 +33,7 @@ char32_t NextCodePoint(std::string_view text, std::size_t& at) {
 std::string Utf8FromSystemText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) Append(out, NextCodePoint(text, at));
+  for (std::size_t at = 0; at < text.size();) report::AppendUtf8(out, NextCodePoint(text, at));
   return out;
 }
 

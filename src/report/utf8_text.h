@@ -6,6 +6,9 @@
 
 namespace report {
 
+// The code point `c` (at most U+10FFFF) in UTF-8 after `out`.
+void AppendUtf8(std::string& out, char32_t c);
+
 // `text` read as Windows-1252 and written as UTF-8. The five bytes 1252 leaves undefined (0x81, 0x8D,
 // 0x8F, 0x90, 0x9D) keep their own code points, as the window shows them.
 std::string Utf8From1252(std::string_view text);

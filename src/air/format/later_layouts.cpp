@@ -223,25 +223,16 @@ std::optional<std::vector<double>> RealsFrom(std::span<const uint8_t> bytes, std
   return reals;
 }
 
-NamedField Field(int64_t offset, int64_t width, std::string name, NamedField::Shape shape) {
-  NamedField f;
-  f.offset = offset;
-  f.width = width;
-  f.name = std::move(name);
-  f.shape = shape;
-  return f;
-}
-
 NamedField Count(uint32_t n, const char* name) {
-  NamedField f = Field(0, 4, name, NamedField::Shape::kNumber);
+  NamedField f = NamedField::At(0, 4, name, NamedField::Shape::kNumber);
   f.numbers = {static_cast<int64_t>(n)};
   return f;
 }
 
 NamedField RealsField(int64_t offset, std::string name, std::vector<double> reals, std::size_t rowLength) {
-  NamedField f =
-      Field(offset, static_cast<int64_t>(reals.size() * kRealWidth), std::move(name),
-            reals.size() == 1 && rowLength == 0 ? NamedField::Shape::kReal : NamedField::Shape::kReals);
+  NamedField f = NamedField::At(
+      offset, static_cast<int64_t>(reals.size() * kRealWidth), std::move(name),
+      reals.size() == 1 && rowLength == 0 ? NamedField::Shape::kReal : NamedField::Shape::kReals);
   f.reals = std::move(reals);
   f.rowLength = rowLength;
   return f;
@@ -343,7 +334,8 @@ std::optional<std::vector<NamedField>> DecodeLater(const LaterLayout& layout,
     case LaterShape::kMachIntegers: {
       const std::optional<std::array<int16_t, kMachEntries>> entries = ReadMachIntegers(payload);
       if (!entries) return std::nullopt;
-      NamedField f = Field(0, 2 * kMachEntries, "Mach 0 to 3.2, 2048 = 1.0", NamedField::Shape::kNumbers);
+      NamedField f =
+          NamedField::At(0, 2 * kMachEntries, "Mach 0 to 3.2, 2048 = 1.0", NamedField::Shape::kNumbers);
       f.numbers.assign(entries->begin(), entries->end());
       return std::vector<NamedField>{std::move(f)};
     }

@@ -10,6 +10,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "air/format/aircraft.h"
@@ -32,6 +33,16 @@ struct NamedField {
   // a 16-bit field, a scaled value).
   std::optional<int64_t> stored;
   int refusedBy = 0;  // the reader's error number when the editor refuses the value, else 0
+
+  // A field of `width` bytes at `offset`, its value yet to be given.
+  static NamedField At(int64_t offset, int64_t width, std::string name, Shape shape) {
+    NamedField f;
+    f.offset = offset;
+    f.width = width;
+    f.name = std::move(name);
+    f.shape = shape;
+    return f;
+  }
 };
 
 class LayoutNamer {
@@ -67,22 +78,24 @@ class LayoutNamer {
   }
   void grid(int64_t at, I16Grid& g) {
     reader_.grid(at, g);
-    NamedField field = Named(at, static_cast<int64_t>(sizeof(g)), WholeName(&g), NamedField::Shape::kGrid);
+    NamedField field =
+        NamedField::At(at, static_cast<int64_t>(sizeof(g)), WholeName(&g), NamedField::Shape::kGrid);
     for (const auto& row : g) field.numbers.insert(field.numbers.end(), row.begin(), row.end());
     field.rowLength = g.empty() ? 0 : g[0].size();
     add(std::move(field), &g);
   }
   void text(int64_t at, Text& f) {
     reader_.text(at, f);
-    NamedField field =
-        Named(at, static_cast<int64_t>(f.str().size()), FieldNameAt(doc_, &f), NamedField::Shape::kText);
+    NamedField field = NamedField::At(at, static_cast<int64_t>(f.str().size()), FieldNameAt(doc_, &f),
+                                      NamedField::Shape::kText);
     field.text = f.str();
     add(std::move(field), &f);
   }
   template <std::size_t N>
   void fixed(int64_t at, FixedText<N>& f) {
     reader_.fixed(at, f);
-    NamedField field = Named(at, static_cast<int64_t>(N), FieldNameAt(doc_, &f), NamedField::Shape::kText);
+    NamedField field =
+        NamedField::At(at, static_cast<int64_t>(N), FieldNameAt(doc_, &f), NamedField::Shape::kText);
     field.text = f.str();
     add(std::move(field), &f);
   }
@@ -119,14 +132,6 @@ class LayoutNamer {
   void beforeWrite(F&&) {}
 
  private:
-  NamedField Named(int64_t at, int64_t width, std::string name, NamedField::Shape shape) const {
-    NamedField f;
-    f.offset = at;
-    f.width = width;
-    f.name = std::move(name);
-    f.shape = shape;
-    return f;
-  }
   // An array is named as a whole, not by its first element.
   std::string WholeName(const void* array) const {
     std::string name = FieldNameAt(doc_, array);
@@ -135,13 +140,14 @@ class LayoutNamer {
   }
   template <class F>
   void number(int64_t at, int64_t width, const F* f, F value) {
-    NamedField field = Named(at, width, FieldNameAt(doc_, f), NamedField::Shape::kNumber);
+    NamedField field = NamedField::At(at, width, FieldNameAt(doc_, f), NamedField::Shape::kNumber);
     field.numbers = {static_cast<int64_t>(value)};
     add(std::move(field), f);
   }
   template <class T, std::size_t N>
   void numbers(int64_t at, int64_t width, const std::array<T, N>& f) {
-    NamedField field = Named(at, width * static_cast<int64_t>(N), WholeName(&f), NamedField::Shape::kNumbers);
+    NamedField field =
+        NamedField::At(at, width * static_cast<int64_t>(N), WholeName(&f), NamedField::Shape::kNumbers);
     field.numbers.assign(f.begin(), f.end());
     add(std::move(field), &f);
   }
