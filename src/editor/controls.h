@@ -515,7 +515,9 @@ class ControlSnapshot {
   explicit ControlSnapshot(const std::vector<Control*>& controls) {
     for (Control* c : controls) saved_.push_back({c, c->properties(), c->changeCount()});
   }
-  void restore() const {
+  // Gives every control its properties back; a control that has not changed since it last had them is
+  // passed over.
+  void restore() {
     for (Saved& s : saved_) {
       if (s.control->changeCount() == s.changesWhenEqual) continue;
       s.control->restore(s.properties);
@@ -529,7 +531,7 @@ class ControlSnapshot {
     ControlProperties properties;
     uint64_t changesWhenEqual;  // the control's change count when it last had these properties
   };
-  mutable std::vector<Saved> saved_;
+  std::vector<Saved> saved_;
 };
 
 // "txtPilotLoc" and 2 give "txtPilotLoc(2)".

@@ -23,10 +23,10 @@ TEST(Controls, CodeChangeRunsTheChangedControlsRuleNestedAndOnlyOnRealChange) {
 
 TEST(Controls, ASnapshotGivesBackTheRefusalAndATextSharedWithItsSource) {
   TextBox box("txtCdGear");
-  const ControlSnapshot fresh({&box});
+  ControlSnapshot fresh({&box});
   box.setText("many");
   box.setRefusal(kNotANumber);
-  const ControlSnapshot refused({&box});
+  ControlSnapshot refused({&box});
   fresh.restore();
   EXPECT_EQ(box.text(), "");
   EXPECT_EQ(box.refusal(), "");  // a fresh box shows no red frame

@@ -76,9 +76,6 @@ class FileReplacement {
   // Flushes the new file, gives it the mode, owner and group of the file it replaces (the owner only
   // where the user may give it), and renames it into place.
   bool Commit(Overwrite overwrite, std::string& reason);
-  // The temporary file's name in the target's folder (empty before Begin, after Commit, and for a
-  // file without a name).
-  const std::string& temporaryName() const { return tempName_; }
 
  private:
   void Discard();
