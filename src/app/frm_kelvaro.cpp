@@ -42,6 +42,19 @@ frmKelvaro::frmKelvaro(air::Host& host)
   // Last, so that each trigger runs after the control's own action on the same event.
   unwiredHelp_ = WireHelpTriggers(registry_, session_.doc, session_.state, host_);
   NameFieldsInMessages();
+  for (const editor::ControlRegistry* controls : {&tabs_.registry(), &calc_.controls()})
+    for (const auto& [name, control] : controls->all()) {
+      switch (control->kind()) {
+        case ControlKind::kTextBox:
+        case ControlKind::kCheckBox:
+        case ControlKind::kOptionButton:
+        case ControlKind::kComboBox:
+          inputs_.push_back(control);
+          break;
+        default:
+          break;
+      }
+    }
   freshPages_ = editor::ControlSnapshot(PageControls());
   std::vector<Control*> title{&form_, &SSTab1};
   for (Control* c : form_.children())
@@ -377,19 +390,7 @@ void frmKelvaro::RunOpen(const std::function<air::OpenResult()>& open) {
 
 void frmKelvaro::ApplyEditingLock() {
   const bool locked = !state().EditingEnabled;
-  for (const editor::ControlRegistry* controls : {&tabs_.registry(), &calc_.controls()})
-    for (const auto& [name, control] : controls->all()) {
-      switch (control->kind()) {
-        case ControlKind::kTextBox:
-        case ControlKind::kCheckBox:
-        case ControlKind::kOptionButton:
-        case ControlKind::kComboBox:
-          control->setLocked(locked);
-          break;
-        default:
-          break;
-      }
-    }
+  for (Control* input : inputs_) input->setLocked(locked);
 }
 
 bool frmKelvaro::SaveAirFile() {

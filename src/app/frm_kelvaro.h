@@ -236,8 +236,9 @@ class frmKelvaro : public air::FlowFrontend {
   bool exitRequested_ = false;
   std::vector<std::string> unwiredHelp_;
   report::PrintCommand print_{session_, registry_, [this] { LoadCalcHidden(); }};
-  editor::ControlSnapshot freshPages_;  // as the window is built, before any fill
-  editor::ControlSnapshot freshTitle_;  // the title screen and the tab control, as built
+  editor::ControlSnapshot freshPages_;    // as the window is built, before any fill
+  std::vector<editor::Control*> inputs_;  // the controls the editing lock locks
+  editor::ControlSnapshot freshTitle_;    // the title screen and the tab control, as built
   air::DocumentHistory history_;
   bool modified_ = false;
 };

@@ -513,25 +513,30 @@ class ControlSnapshot {
  public:
   ControlSnapshot() = default;
   explicit ControlSnapshot(const std::vector<Control*>& controls) {
-    for (Control* c : controls) saved_.push_back({c, c->properties(), c->changeCount()});
+    for (Control* c : controls) {
+      seen_.push_back({c, c->changeCount()});
+      properties_.push_back(c->properties());
+    }
   }
   // Gives every control its properties back; a control that has not changed since it last had them is
   // passed over.
   void restore() {
-    for (Saved& s : saved_) {
+    for (std::size_t i = 0; i < seen_.size(); ++i) {
+      Seen& s = seen_[i];
       if (s.control->changeCount() == s.changesWhenEqual) continue;
-      s.control->restore(s.properties);
+      s.control->restore(properties_[i]);
       s.changesWhenEqual = s.control->changeCount();
     }
   }
 
  private:
-  struct Saved {
+  // Apart from the properties: the pass over a thousand controls reads these alone.
+  struct Seen {
     Control* control;
-    ControlProperties properties;
-    uint64_t changesWhenEqual;  // the control's change count when it last had these properties
+    uint64_t changesWhenEqual;  // the control's change count when it last had its properties
   };
-  std::vector<Saved> saved_;
+  std::vector<Seen> seen_;
+  std::vector<ControlProperties> properties_;
 };
 
 // "txtPilotLoc" and 2 give "txtPilotLoc(2)".

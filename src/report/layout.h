@@ -258,6 +258,9 @@ enum class RowKind : uint8_t {
            // column's name + ": ", entry 4(n - 1) + c
 };
 
+// The longest code or label prefix of a loop.
+inline constexpr std::size_t kLongestLoopPrefix = 40;
+
 struct Row {
   RowKind kind = RowKind::kLine;
   const char* code = "";   // a loop's code prefix
@@ -280,6 +283,11 @@ consteval Row Line(const char* code, const char* label, Value value) {
 }
 
 namespace detail {
+consteval void CheckPrefixes(const char* code, const char* label) {
+  if (std::string_view(code).size() > kLongestLoopPrefix ||
+      std::string_view(label).size() > kLongestLoopPrefix)
+    throw "a loop's prefix is longer than kLongestLoopPrefix";
+}
 consteval void CheckEntries(const Value& v, std::size_t needed) {
   for (const Leaf* l : {&v.then, &v.otherwise})
     if (l->source != Source::kFixed && l->entries < needed) throw "the table has fewer entries than the run";
@@ -289,14 +297,17 @@ consteval void CheckEntries(const Value& v, std::size_t needed) {
 // `count` lines, one for each entry of the value's table from its first on. The label of entry e
 // counts from `first` (0 as a rule: the code counts from 1, the label from 0).
 consteval Row Run(const char* codePrefix, const char* labelPrefix, int count, Value value, int first = 0) {
+  detail::CheckPrefixes(codePrefix, labelPrefix);
   detail::CheckEntries(value, static_cast<std::size_t>(count));
   return {RowKind::kRun, codePrefix, labelPrefix, value, count, first};
 }
 consteval Row Grid(const char* codePrefix, const char* labelPrefix, int firstRow, Value value) {
+  detail::CheckPrefixes(codePrefix, labelPrefix);
   detail::CheckEntries(value, 81);
   return {RowKind::kGrid, codePrefix, labelPrefix, value, 9, firstRow};
 }
 consteval Row Quads(const char* codePrefix, int rows, Value value) {
+  detail::CheckPrefixes(codePrefix, "");
   detail::CheckEntries(value, 4 * static_cast<std::size_t>(rows));
   return {RowKind::kQuads, codePrefix, "", value, rows};
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <set>
 
 #include "editor/modal_forms.h"
@@ -12,8 +13,6 @@ namespace report {
 namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
-// How much of the report is made before it is passed on.
-constexpr std::size_t kPendingBytes = std::size_t{1} << 16;
 
 // The bodies in the order of their version families.
 constexpr Body (*const kBodies[])() = {&Fs5Body, &WexoBody, &Fs6Body};
@@ -49,19 +48,54 @@ std::size_t Members(const Leaf& leaf) {
   return leaf.source == Source::kBoxLines ? leaf.entries : 1;
 }
 
-// `n` with at least `width` characters, zeros after any sign, as printf's %0*ld writes it, after
-// `out`: the entry numbers of a long table's lines, thousands of them a report.
-void AppendDigits(std::string& out, long n, int width) {
+// `n` with at least `width` characters (at most 24 in all), zeros after any sign, as printf's %0*ld
+// writes it, at `to`; the end of it. The entry numbers of a long table's lines, thousands of them a
+// report.
+char* WriteDigits(char* to, long n, int width) {
   const bool negative = n < 0;
-  const unsigned long magnitude =
-      negative ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
-  char digits[24];
-  const char* end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
-  const auto length = static_cast<int>(end - digits) + (negative ? 1 : 0);
-  if (negative) out += '-';
-  if (length < width) out.append(static_cast<std::size_t>(width - length), '0');
-  out.append(digits, static_cast<std::size_t>(end - digits));
+  unsigned long magnitude = negative ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
+  int digits = 1;
+  for (unsigned long rest = magnitude / 10; rest != 0; rest /= 10) ++digits;
+  if (negative) *to++ = '-';
+  for (int length = digits + (negative ? 1 : 0); length < width; ++length) *to++ = '0';
+  // Written from the last digit back, in place.
+  char* const end = to + digits;
+  for (char* at = end; at != to; magnitude /= 10) *--at = static_cast<char>('0' + magnitude % 10);
+  return end;
 }
+
+void AppendDigits(std::string& out, long n) {
+  char digits[24];
+  out.append(digits, static_cast<std::size_t>(WriteDigits(digits, n, 0) - digits));
+}
+
+// A loop line's code or label, made in place: the row's prefix, then the numbers of the entry.
+class EntryName {
+ public:
+  explicit EntryName(std::string_view prefix) : stem_(prefix.size()) {
+    std::memcpy(text_, prefix.data(), stem_);
+  }
+  EntryName& restart() {
+    size_ = stem_;
+    return *this;
+  }
+  EntryName& number(long n, int width) {
+    size_ = static_cast<std::size_t>(WriteDigits(text_ + size_, n, width) - text_);
+    return *this;
+  }
+  EntryName& add(std::string_view s) {
+    std::memcpy(text_ + size_, s.data(), s.size());
+    size_ += s.size();
+    return *this;
+  }
+  std::string_view view() const { return {text_, size_}; }
+
+ private:
+  // The prefix, two numbers and three more characters at the most.
+  char text_[kLongestLoopPrefix + 2 * 24 + 3];
+  std::size_t stem_;
+  std::size_t size_ = 0;
+};
 
 }  // namespace
 
@@ -111,7 +145,7 @@ bool Report::Write(ReportOutput& out, FieldLines* fields) {
   if (doc_.Version == air::kVersionUnknown || !boxes_->missing.empty()) return false;
   out_ = &out;
   fields_ = fields;
-  pending_.clear();
+  pending_.start(out);
   title_ = UpperCase1252(ReportName(state_.AirFileTitle));
   decimal_ = host_.DecimalSeparator();
   if (doc_.Version < air::kVersionWexo)
@@ -120,40 +154,55 @@ bool Report::Write(ReportOutput& out, FieldLines* fields) {
     WriteWexoReport();
   else
     WriteFs6Report();
-  Flush(true);
+  pending_.passOn(true);
   out_ = nullptr;
   fields_ = nullptr;
   return true;
 }
 
-void Report::Flush(bool all) {
-  if (!all && pending_.size() < kPendingBytes) return;
-  out_->Put(pending_);
-  pending_.clear();
+void PendingBytes::passOn(bool all) {
+  if (!all && used_ < passOnAt_) return;
+  if (used_ > 0) out_->Put({bytes_.get(), used_});
+  used_ = 0;
+}
+
+void PendingBytes::putLong(std::string_view s) {
+  passOn(true);
+  if (s.size() > room_) {
+    out_->Put(s);
+    return;
+  }
+  std::memcpy(bytes_.get(), s.data(), s.size());
+  used_ = s.size();
 }
 
 void Report::WriteReportLine(std::string_view text) {
-  pending_ += text;
-  pending_ += kCrLf;
-  Flush(false);
+  pending_.put(text);
+  pending_.put(kCrLf);
+  pending_.passOn(false);
+}
+
+void Report::PutWithLineEnds(std::string_view value) {
+  // Most values have no line break at all: the text between breaks goes on whole.
+  const auto isBreak = [](char c) { return c == '\r' || c == '\n'; };
+  for (auto at = value.begin(); at != value.end();) {
+    const auto end = std::find_if(at, value.end(), isBreak);
+    pending_.put(std::string_view(at, end));
+    if (end == value.end()) break;
+    pending_.put(kCrLf);
+    at = end + (*end == '\r' && end + 1 != value.end() && end[1] == '\n' ? 2 : 1);
+  }
 }
 
 void Report::WriteReportField(std::string_view code, std::string_view label, std::string_view value) {
-  pending_ += '\t';
-  pending_ += code;
-  pending_ += '\t';
-  pending_ += label;
-  pending_ += '\t';
-  // A long value goes on in pieces; a piece never ends between the CR and the LF of one line break.
-  for (std::size_t at = 0; at < value.size();) {
-    std::size_t end = std::min(value.size(), at + kPendingBytes);
-    if (value[end - 1] == '\r' && end < value.size() && value[end] == '\n') ++end;
-    AppendWithLineEnds(pending_, value.substr(at, end - at));
-    Flush(false);
-    at = end;
-  }
-  pending_ += kCrLf;
-  Flush(false);
+  pending_.put('\t');
+  pending_.put(code);
+  pending_.put('\t');
+  pending_.put(label);
+  pending_.put('\t');
+  PutWithLineEnds(value);
+  pending_.put(kCrLf);
+  pending_.passOn(false);
   if (fields_ != nullptr) {
     const bool made = value.data() == value_.data();
     fields_->lines.push_back({std::string(code), std::string(label), made ? fields_->Keep(value) : value});
@@ -182,45 +231,33 @@ void Report::WriteBody(Body body) {
 }
 
 void Report::WriteRow(const Row& row) {
-  // The code and label of each line of a run are made in the same two strings, line after line.
-  const auto start = [&](std::string_view code, std::string_view label) {
-    code_.assign(code);
-    label_.assign(label);
-  };
+  if (row.kind == RowKind::kLine) {
+    WriteReportField(row.code, row.label, ValueText(row.value));
+    return;
+  }
+  EntryName code(row.code), label(row.label);
   switch (row.kind) {
     case RowKind::kLine:
-      WriteReportField(row.code, row.label, ValueText(row.value));
       break;
     case RowKind::kRun:
-      for (int e = 0; e < row.count; ++e) {
-        start(row.code, row.label);
-        AppendDigits(code_, e + 1, 2);
-        AppendDigits(label_, e + row.first, 2);
-        label_ += ": ";
-        WriteReportField(code_, label_, ValueText(row.value, static_cast<std::size_t>(e)));
-      }
+      for (int e = 0; e < row.count; ++e)
+        WriteReportField(code.restart().number(e + 1, 2).view(),
+                         label.restart().number(e + row.first, 2).add(": ").view(),
+                         ValueText(row.value, static_cast<std::size_t>(e)));
       break;
     case RowKind::kGrid:
       for (int r = 0; r < 9; ++r)
-        for (int e = 0; e < 9; ++e) {
-          start(row.code, row.label);
-          AppendDigits(code_, 9 * r + e + 1, 3);
-          AppendDigits(label_, row.first + r, 2);
-          label_ += '-';
-          AppendDigits(label_, e, 2);
-          label_ += ": ";
-          WriteReportField(code_, label_, ValueText(row.value, static_cast<std::size_t>(9 * r + e)));
-        }
+        for (int e = 0; e < 9; ++e)
+          WriteReportField(code.restart().number(9 * r + e + 1, 3).view(),
+                           label.restart().number(row.first + r, 2).add("-").number(e, 2).add(": ").view(),
+                           ValueText(row.value, static_cast<std::size_t>(9 * r + e)));
       break;
     case RowKind::kQuads: {
-      static constexpr const char* kColumns[] = {"? val1 : ", "? val2 : ", "? flag1: ", "? flag2: "};
+      static constexpr std::string_view kColumns[] = {"? val1 : ", "? val2 : ", "? flag1: ", "? flag2: "};
       for (int n = 1; n <= row.count; ++n)
-        for (int c = 0; c < 4; ++c) {
-          start(row.code, kColumns[c]);
-          AppendDigits(code_, n, 2);
-          code_ += static_cast<char>('a' + c);
-          WriteReportField(code_, label_, ValueText(row.value, static_cast<std::size_t>(4 * (n - 1) + c)));
-        }
+        for (int c = 0; c < 4; ++c)
+          WriteReportField(code.restart().number(n, 2).add(std::string_view(&"abcd"[c], 1)).view(),
+                           kColumns[c], ValueText(row.value, static_cast<std::size_t>(4 * (n - 1) + c)));
       break;
     }
   }
@@ -236,6 +273,8 @@ std::string_view Report::ValueText(const Value& value, std::size_t entry) {
       const std::string_view text = leaf.docText(doc_);
       return text.substr(0, text.find('\0'));
     }
+    case Source::kFixed:
+      return leaf.text;  // kept as long as the program runs
     default:
       value_.clear();
       AppendLeaf(leaf, entry);
@@ -260,16 +299,16 @@ void Report::AppendLeaf(const Leaf& leaf, std::size_t entry) {
       }
       break;
     case Source::kNumber:
-      value_ += std::to_string(number());
+      AppendDigits(value_, number());
       break;
     case Source::kUnsigned: {
       const int64_t v = number();
-      value_ += std::to_string(v < 0 ? v + 65536 : v);
+      AppendDigits(value_, v < 0 ? v + 65536 : v);
       break;
     }
     case Source::kColour: {
       const int64_t v = number();
-      value_ += std::to_string(v < 0 ? v + 4096 : v);
+      AppendDigits(value_, v < 0 ? v + 4096 : v);
       break;
     }
     case Source::kPercent:

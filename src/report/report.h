@@ -10,6 +10,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "air/format/aircraft.h"
 #include "editor/controls.h"
 #include "report/layout.h"
+#include "report/pending_bytes.h"
 
 namespace report {
 
@@ -86,8 +88,14 @@ class NoOutput : public ReportOutput {
 // the window keeps the same controls, however many files it shows.
 struct ReportBoxes {
   explicit ReportBoxes(const editor::ControlRegistry& registry);
-  // The boxes found, by the leaf that names them and the member number of a row of boxes.
-  std::map<std::pair<const char*, std::size_t>, const editor::TextBox*> found;
+  // The boxes found, by the leaf that names them and the member number of a row of boxes: a hash of
+  // the name's address, as a report asks for about a thousand of them a file.
+  struct LeafHash {
+    std::size_t operator()(const std::pair<const char*, std::size_t>& key) const {
+      return std::hash<const char*>{}(key.first) ^ (key.second * 0x9E3779B97F4A7C15ULL);
+    }
+  };
+  std::unordered_map<std::pair<const char*, std::size_t>, const editor::TextBox*, LeafHash> found;
   // The boxes that were not found, by their names in the layouts: a name that no control has, a
   // control that is no text box, or a box of the other window. No report is made while any is.
   std::vector<std::string> missing;
@@ -116,6 +124,8 @@ class Report {
   void WriteReportHeader();
   void WriteReportLine(std::string_view text);
   void WriteReportField(std::string_view code, std::string_view label, std::string_view value);
+  // Writes `value` with each of its line breaks as CR LF.
+  void PutWithLineEnds(std::string_view value);
   void WriteFs6Report() { WriteBody(Fs6Body()); }
   void WriteFs5Report() { WriteBody(Fs5Body()); }
   void WriteWexoReport() { WriteBody(WexoBody()); }
@@ -125,8 +135,6 @@ class Report {
   // document's text where the value is that text whole, else of value_.
   std::string_view ValueText(const Value& value, std::size_t entry = 0);
   void AppendLeaf(const Leaf& leaf, std::size_t entry);
-  // Passes on what is pending once there is enough of it (or all of it when `all`).
-  void Flush(bool all);
 
   const air::Aircraft& doc_;
   const air::ProgramState& state_;
@@ -135,10 +143,9 @@ class Report {
   std::string title_;  // the .AIR title as header and closing line show it
   char decimal_ = '.';
   ReportOutput* out_ = nullptr;
-  std::string pending_;  // report bytes not yet passed to out_
+  PendingBytes pending_{std::size_t{1} << 15};  // report bytes not yet passed to out_
   FieldLines* fields_ = nullptr;
   std::string value_;
-  std::string code_, label_;  // the code and label of a run's line being written
 };
 
 }  // namespace report
