@@ -53,8 +53,15 @@ const app::Locale& LoadedLocale() {
 
 app::Locale SystemLocaleOnFirstUse() {
   app::Locale l;
-  l.decimal = [] { return LoadedLocale().decimal(); };
-  l.group = [] { return LoadedLocale().group(); };
+  // The separators are asked for by every number a page shows: read once, as they stay for the run.
+  l.decimal = [] {
+    static const char decimal = LoadedLocale().decimal();
+    return decimal;
+  };
+  l.group = [] {
+    static const char group = LoadedLocale().group();
+    return group;
+  };
   l.longDate = [] { return LoadedLocale().longDate(); };
   l.longTime = [] { return LoadedLocale().longTime(); };
   return l;

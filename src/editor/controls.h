@@ -407,6 +407,12 @@ class ComboBox : public Control {
     items_.push_back(item);
     notify();
   }
+  // The rows of `all` from the first this list lacks on, in one change.
+  void addMissingItems(const std::vector<std::string>& all) {
+    if (items_.size() >= all.size()) return;
+    items_.insert(items_.end(), all.begin() + static_cast<std::ptrdiff_t>(items_.size()), all.end());
+    notify();
+  }
   int listIndex() const { return listIndex_; }
   // Choosing a row (or -1 for none); a real change fires onClick. The text part shows the row.
   void setListIndex(int index) {

@@ -280,17 +280,18 @@ bool GeneralTab::fillColours() {
   const std::array<std::string, 11> captions = general::ColourCaptions(a.PnlIndex);
   for (std::size_t i = 0; i < captions.size(); ++i) lblCol[i].setCaption(captions[i]);
   const std::vector<std::string>& names = general::ColourNames();
+  // FS6 files keep the colours only in record 0200.
+  const InRecord record{0x0200};
+  const bool held = record.heldBy(a);
+  const std::string whyNot = held ? std::string() : record.missing(a);
   for (std::size_t i = 0; i < cboCol.size(); ++i) {
     ComboBox& list = cboCol[i];
     // Built on the first fill and kept.
-    for (std::size_t n = list.items().size(); n < names.size(); ++n) list.addItem(names[n]);
+    list.addMissingItems(names);
     list.setListIndex(-1);
     list.setVisible(true);
-    // FS6 files keep the colours only in record 0200.
-    const InRecord record{0x0200};
-    const bool held = record.heldBy(a);
     list.setEnabled(held);
-    list.setToolTip(held ? std::string() : record.missing(a));
+    list.setToolTip(whyNot);
     lblCol[i].setVisible(true);
   }
   for (std::size_t i = 0; i < cboCol.size(); ++i) {
