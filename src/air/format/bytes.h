@@ -74,21 +74,23 @@ class ByteSink {
   const std::vector<uint8_t>& bytes() const { return bytes_; }
   std::size_t size() const { return bytes_.size(); }
 
+  // Most fields follow the one before: the image grows by the byte appended.
   void u8(std::size_t at, uint8_t v) {
-    if (at >= bytes_.size()) bytes_.resize(at + 1, 0);
-    bytes_[at] = v;
+    if (at < bytes_.size()) {
+      bytes_[at] = v;
+      return;
+    }
+    if (at > bytes_.size()) bytes_.resize(at, 0);
+    bytes_.push_back(v);
   }
   void i16(std::size_t at, int16_t v) {
     const auto u = static_cast<uint16_t>(v);
+    u8(at, static_cast<uint8_t>(u));
     u8(at + 1, static_cast<uint8_t>(u >> 8));
-    bytes_[at] = static_cast<uint8_t>(u);
   }
   void i32(std::size_t at, int32_t v) {
     const auto u = static_cast<uint32_t>(v);
-    u8(at + 3, static_cast<uint8_t>(u >> 24));
-    bytes_[at] = static_cast<uint8_t>(u);
-    bytes_[at + 1] = static_cast<uint8_t>(u >> 8);
-    bytes_[at + 2] = static_cast<uint8_t>(u >> 16);
+    for (int i = 0; i < 4; ++i) u8(at + static_cast<std::size_t>(i), static_cast<uint8_t>(u >> (8 * i)));
   }
   // Bytes from `at` on, over whatever the image holds there.
   void block(std::size_t at, std::span<const uint8_t> b) {

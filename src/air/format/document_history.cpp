@@ -26,6 +26,18 @@ DocumentDelta DocumentDelta::Between(const Aircraft& before, const Aircraft& aft
   return d;
 }
 
+bool DocumentDelta::Same(const Aircraft& a, const Aircraft& b) {
+#define KELVARO_SAME_FIELD(type, name) \
+  if (!(a.name == b.name)) return false;
+  KELVARO_AIRCRAFT_FIELDS(KELVARO_SAME_FIELD)
+#undef KELVARO_SAME_FIELD
+#define KELVARO_SAME_FLAG(id) \
+  if (a.Has##id != b.Has##id) return false;
+  KELVARO_PRESENCE_FLAGS(KELVARO_SAME_FLAG)
+#undef KELVARO_SAME_FLAG
+  return a.Version == b.Version && a.PnlIndex == b.PnlIndex && a.AirFileLength == b.AirFileLength;
+}
+
 void DocumentDelta::ApplyBefore(Aircraft& doc) const {
   for (const Change& c : changes_) c.apply(doc, false);
 }
@@ -48,6 +60,7 @@ void DocumentHistory::Reset(const Aircraft& doc) {
 }
 
 bool DocumentHistory::Checkpoint(const Aircraft& doc) {
+  if (DocumentDelta::Same(baseline_, doc)) return false;
   DocumentDelta delta = DocumentDelta::Between(baseline_, doc);
   if (delta.empty()) return false;
   steps_.resize(position_);
@@ -79,7 +92,7 @@ void DocumentHistory::MarkSaved(const Aircraft& doc) {
 }
 
 bool DocumentHistory::Modified(const Aircraft& doc) const {
-  return !DocumentDelta::Between(saved_, doc).empty();
+  return !DocumentDelta::Same(saved_, doc);
 }
 
 }  // namespace air

@@ -15,6 +15,8 @@ namespace air {
 class DocumentDelta {
  public:
   static DocumentDelta Between(const Aircraft& before, const Aircraft& after);
+  // Whether Between would find no change: the question every event asks, answered without making one.
+  static bool Same(const Aircraft& a, const Aircraft& b);
 
   bool empty() const { return changes_.empty(); }
   // Puts the earlier (or the later) value of every changed field into `doc`.
