@@ -129,7 +129,8 @@ NumberField::NumberField(TabPage& page, std::string name, NumberParams params)
     readOnly = true;
     return;
   }
-  page.numeric(*this, [this] { return rule(); });
+  for (const OtherForm& f : forms_) rules_.push_back(MakeRule(f));
+  page.numeric(*this, [this]() -> const Numeric& { return rule(); });
 }
 
 const OtherForm& NumberField::form() const {
@@ -139,8 +140,11 @@ const OtherForm& NumberField::form() const {
   return forms_.back();
 }
 
-Numeric NumberField::rule() const {
-  const OtherForm& f = form();
+const Numeric& NumberField::rule() const {
+  return rules_[static_cast<std::size_t>(&form() - forms_.data())];
+}
+
+Numeric NumberField::MakeRule(const OtherForm& f) const {
   const Range shown = f.message ? *f.message : *f.range;
   return {.lo = f.range->lo,
           .hi = f.range->hi,

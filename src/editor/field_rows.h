@@ -241,10 +241,13 @@ class NumberField : public TextBox, public FieldRow {
   void restored() override { followRestored(*this); }
   // The form for the open version.
   const OtherForm& form() const;
-  Numeric rule() const;
+  // The rule's parameters for the open version, made once for each form.
+  const Numeric& rule() const;
+  Numeric MakeRule(const OtherForm& f) const;
 
   NumberParams params_;
   std::vector<OtherForm> forms_;  // the other forms, then the row's own
+  std::vector<Numeric> rules_;    // by form
   Label* caption_ = nullptr;
   Label* unit_ = nullptr;
 };

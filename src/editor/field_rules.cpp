@@ -16,10 +16,10 @@ void FieldRules::ShowRangeError(double lo, double hi, bool grouped) {
 }
 
 void FieldRules::numeric(TextBox& box, Numeric field) {
-  numeric(box, [field = std::move(field)] { return field; });
+  numeric(box, [field = std::move(field)]() -> const Numeric& { return field; });
 }
 
-void FieldRules::numeric(TextBox& box, std::function<Numeric()> current) {
+void FieldRules::numeric(TextBox& box, std::function<const Numeric&()> current) {
   box.onChange = [this, &box, current = std::move(current)] {
     if (!editing()) return;
     const std::optional<double> x = ParseNumber(box.text(), separators());
@@ -27,7 +27,7 @@ void FieldRules::numeric(TextBox& box, std::function<Numeric()> current) {
       box.setRefusal(kNotANumber);
       return;
     }
-    const Numeric field = current();
+    const Numeric& field = current();
     // Tested unrounded: 32767.5 is outside 0..32767 although it would round to the bound. The fit
     // test is part of the range test: a number whose stored form, after the store conversion and
     // rounding, does not fit the field's width is refused as an out-of-range number is, with the

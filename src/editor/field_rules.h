@@ -69,7 +69,7 @@ class FieldRules {
   void numeric(TextBox& box, Numeric field);
   // The same, with the parameters that `current` gives at the moment of the change (a field stored
   // otherwise for some versions).
-  void numeric(TextBox& box, std::function<Numeric()> current);
+  void numeric(TextBox& box, std::function<const Numeric&()> current);
   // A text field: `rule` gets the box's text on every change while editing is enabled.
   void text(TextBox& box, std::function<void(const std::string&)> rule);
   // A check box: its new state (0, 1, or 2 for greyed) into `field` on every click while editing is

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -281,10 +282,25 @@ bool FileReplacement::Begin(const std::string& path, std::string& reason) {
   return true;
 }
 
+namespace {
+
+// A long file goes to the disk while the rest of it is still being written: each finished stretch
+// of this many bytes is handed to the system's writeback at once, so that Commit's flush waits for
+// the last only.
+constexpr std::size_t kStretch = std::size_t{8} << 20;
+// Parts of a file that one call hands over together.
+constexpr std::size_t kPartsAtOnce = 64;
+
+// Why a write that wrote nothing failed: the bytes given are gone only when the mapped file they
+// came from was cut short.
+std::string WriteFailure(ssize_t n) {
+  return n < 0 && errno == EFAULT ? "the file it was read from was cut short by another program meanwhile"
+                                  : ErrnoText(n < 0 ? errno : ENOSPC);
+}
+
+}  // namespace
+
 bool FileReplacement::Write(std::span<const uint8_t> bytes, std::string& reason) {
-  // A long file goes to the disk while the rest of it is still being written: each finished stretch
-  // is handed to the system's writeback at once, so that Commit's flush waits for the last only.
-  constexpr std::size_t kStretch = std::size_t{8} << 20;
   std::size_t put = 0;
   while (put < bytes.size()) {
     if (written_ - flushed_ >= kStretch) {
@@ -296,14 +312,47 @@ bool FileReplacement::Write(std::span<const uint8_t> bytes, std::string& reason)
     const ssize_t n = ::write(fd_, bytes.data() + put, piece);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      // The bytes given are gone only when the mapped file they came from was cut short.
-      reason = n < 0 && errno == EFAULT
-                   ? "the file it was read from was cut short by another program meanwhile"
-                   : ErrnoText(n < 0 ? errno : ENOSPC);
+      reason = WriteFailure(n);
       return false;
     }
     put += static_cast<std::size_t>(n);
     written_ += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+bool FileReplacement::Write(FileParts parts, std::string& reason) {
+  // A short file of a few parts (an FS5 file and the texts it keeps) is handed over in one call; a
+  // long one part by part, in its stretches.
+  std::size_t total = 0;
+  for (const auto& part : parts) total += part.size();
+  if (total >= kStretch || parts.size() > kPartsAtOnce) {
+    for (const auto& part : parts)
+      if (!Write(part, reason)) return false;
+    return true;
+  }
+  std::array<iovec, kPartsAtOnce> pieces{};
+  std::size_t count = 0;
+  for (const auto& part : parts)
+    if (!part.empty()) pieces[count++] = {const_cast<uint8_t*>(part.data()), part.size()};
+  std::size_t first = 0;
+  while (first < count) {
+    ssize_t n = ::writev(fd_, pieces.data() + first, static_cast<int>(count - first));
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      reason = WriteFailure(n);
+      return false;
+    }
+    written_ += static_cast<std::size_t>(n);
+    // Past the pieces written whole, into the one written in part.
+    for (auto left = static_cast<std::size_t>(n); left > 0;) {
+      iovec& piece = pieces[first];
+      const std::size_t taken = std::min(left, piece.iov_len);
+      piece.iov_base = static_cast<uint8_t*>(piece.iov_base) + taken;
+      piece.iov_len -= taken;
+      left -= taken;
+      if (piece.iov_len == 0) ++first;
+    }
   }
   return true;
 }
@@ -425,10 +474,7 @@ FolderSyncBatch::~FolderSyncBatch() {
 
 bool ReplaceFile(const std::string& path, FileParts parts, std::string& reason, Overwrite overwrite) {
   FileReplacement file;
-  if (!file.Begin(path, reason)) return false;
-  for (const auto& part : parts)
-    if (!file.Write(part, reason)) return false;
-  return file.Commit(overwrite, reason);
+  return file.Begin(path, reason) && file.Write(parts, reason) && file.Commit(overwrite, reason);
 }
 
 bool ReplaceFile(const std::string& path, std::span<const uint8_t> bytes, std::string& reason,

@@ -73,6 +73,8 @@ class FileReplacement {
 
   bool Begin(const std::string& path, std::string& reason);
   bool Write(std::span<const uint8_t> bytes, std::string& reason);
+  // The parts of one file, one after the other.
+  bool Write(std::span<const std::span<const uint8_t>> parts, std::string& reason);
   // Flushes the new file, gives it the mode, owner and group of the file it replaces (the owner only
   // where the user may give it), and renames it into place.
   bool Commit(Overwrite overwrite, std::string& reason);

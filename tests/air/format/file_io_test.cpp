@@ -191,6 +191,27 @@ TEST(ReplaceFile, AnyNameTheFileSystemTakesCanBeSaved) {
   EXPECT_EQ(reason, "No such file or directory");
 }
 
+TEST(ReplaceFile, AFileOfManyPartsHoldsThemAllInOrder) {
+  // Empty parts among them, and more parts than are handed over in one call.
+  const struct {
+    std::size_t parts;
+    std::size_t emptyEvery;
+  } cases[] = {{1, 0}, {5, 2}, {64, 3}, {65, 0}, {200, 7}};
+  TempDir dir;
+  for (const auto& c : cases) {
+    std::vector<std::vector<uint8_t>> bytes;
+    std::string expected;
+    for (std::size_t i = 0; i < c.parts; ++i) {
+      const std::string text = c.emptyEvery != 0 && i % c.emptyEvery == 0 ? "" : std::to_string(i) + ",";
+      bytes.push_back(B(text));
+      expected += text;
+    }
+    const std::vector<std::span<const uint8_t>> parts(bytes.begin(), bytes.end());
+    std::string reason;
+    ASSERT_TRUE(ReplaceFile(dir.file("parts.air"), parts, reason)) << c.parts << ": " << reason;
+    EXPECT_EQ(Contents(dir.file("parts.air")), expected) << c.parts;
+  }
+}
 TEST(ReplaceFile, ALinkIsFollowedAndStays) {
   TempDir dir;
   fs::create_directories(dir.path() / "a");
