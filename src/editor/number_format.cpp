@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string_view>
 #include <system_error>
 
@@ -111,8 +112,12 @@ std::string FormatMasked(double value, Mask mask, Separators sep) {
   // The magnitude's shortest decimal digits, whole part then fraction, in one run of digits; the
   // pages fill hundreds of boxes at every open, so this works in place.
   char fixed[1100];
+  const double magnitude = std::fabs(value);
+  // A whole number (as most stored values shown are) has no shorter digits than its own.
+  const bool integral = magnitude < 1e15 && magnitude == std::trunc(magnitude);
   const auto [end, ec] =
-      std::to_chars(fixed, fixed + sizeof fixed, std::fabs(value), std::chars_format::fixed);
+      integral ? std::to_chars(fixed, fixed + sizeof fixed, static_cast<int64_t>(magnitude))
+               : std::to_chars(fixed, fixed + sizeof fixed, magnitude, std::chars_format::fixed);
   const std::string_view text = ec == std::errc{} ? std::string_view(fixed, end) : std::string_view("0");
   const std::size_t point = text.find('.');
   std::string digits;

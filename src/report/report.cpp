@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstring>
+#include <optional>
 #include <set>
 
 #include "editor/modal_forms.h"
@@ -59,7 +60,9 @@ char* WriteDigits(char* to, long n, int width) {
   const bool negative = n < 0;
   unsigned long magnitude = negative ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
   int digits = 1;
-  for (unsigned long rest = magnitude; rest >= 10; rest /= 10) ++digits;
+  unsigned long rest = magnitude;
+  for (; rest >= 100; rest /= 100) digits += 2;
+  if (rest >= 10) ++digits;
   if (negative) *to++ = '-';
   const int zeros = width - digits - (negative ? 1 : 0);
   if (zeros > 0) {
@@ -247,7 +250,7 @@ void Report::WriteBody(Body body) {
 
 void Report::WriteRow(const Row& row) {
   if (row.kind == RowKind::kLine) {
-    WriteReportField(row.code, row.label, ValueText(row.value));
+    WriteValue(row.code, row.label, row.value);
     return;
   }
   EntryName code(row.code), label(row.label);
@@ -256,25 +259,64 @@ void Report::WriteRow(const Row& row) {
       break;
     case RowKind::kRun:
       for (int e = 0; e < row.count; ++e)
-        WriteReportField(code.restart().number(e + 1, 2).view(),
-                         label.restart().number(e + row.first, 2).add(": ").view(),
-                         ValueText(row.value, static_cast<std::size_t>(e)));
+        WriteValue(code.restart().number(e + 1, 2).view(),
+                   label.restart().number(e + row.first, 2).add(": ").view(), row.value,
+                   static_cast<std::size_t>(e));
       break;
     case RowKind::kGrid:
       for (int r = 0; r < 9; ++r)
         for (int e = 0; e < 9; ++e)
-          WriteReportField(code.restart().number(9 * r + e + 1, 3).view(),
-                           label.restart().number(row.first + r, 2).add("-").number(e, 2).add(": ").view(),
-                           ValueText(row.value, static_cast<std::size_t>(9 * r + e)));
+          WriteValue(code.restart().number(9 * r + e + 1, 3).view(),
+                     label.restart().number(row.first + r, 2).add("-").number(e, 2).add(": ").view(),
+                     row.value, static_cast<std::size_t>(9 * r + e));
       break;
     case RowKind::kQuads: {
       static constexpr std::string_view kColumns[] = {"? val1 : ", "? val2 : ", "? flag1: ", "? flag2: "};
       for (int n = 1; n <= row.count; ++n)
         for (int c = 0; c < 4; ++c)
-          WriteReportField(code.restart().number(n, 2).add(std::string_view(&"abcd"[c], 1)).view(),
-                           kColumns[c], ValueText(row.value, static_cast<std::size_t>(4 * (n - 1) + c)));
+          WriteValue(code.restart().number(n, 2).add(std::string_view(&"abcd"[c], 1)).view(), kColumns[c],
+                     row.value, static_cast<std::size_t>(4 * (n - 1) + c));
       break;
     }
+  }
+}
+
+void Report::WriteValue(std::string_view code, std::string_view label, const Value& value,
+                        std::size_t entry) {
+  // Most lines are table entries: their numbers go straight into the report, with no text of their
+  // own and no look for line breaks (the field lines keep a text of each).
+  const Leaf& leaf = value.when.holds(doc_) ? value.then : value.otherwise;
+  const std::optional<int64_t> number = fields_ == nullptr ? WholeNumber(leaf, entry) : std::nullopt;
+  if (!number) {
+    WriteReportField(code, label, ValueText(value, entry));
+    return;
+  }
+  pending_.put('\t');
+  pending_.put(code);
+  pending_.put('\t');
+  pending_.put(label);
+  pending_.put('\t');
+  char digits[24];
+  pending_.put({digits, static_cast<std::size_t>(WriteDigits(digits, *number, 0) - digits)});
+  pending_.put(kCrLf);
+  pending_.passOn(false);
+}
+
+std::optional<int64_t> Report::WholeNumber(const Leaf& leaf, std::size_t entry) const {
+  const auto number = [&] { return leaf.number(doc_, leaf.index + entry); };
+  switch (leaf.source) {
+    case Source::kNumber:
+      return number();
+    case Source::kUnsigned: {
+      const int64_t v = number();
+      return v < 0 ? v + 65536 : v;
+    }
+    case Source::kColour: {
+      const int64_t v = number();
+      return v < 0 ? v + 4096 : v;
+    }
+    default:
+      return std::nullopt;
   }
 }
 
@@ -314,18 +356,10 @@ void Report::AppendLeaf(const Leaf& leaf, std::size_t entry) {
       }
       break;
     case Source::kNumber:
-      AppendDigits(value_, number());
+    case Source::kUnsigned:
+    case Source::kColour:
+      AppendDigits(value_, *WholeNumber(leaf, entry));
       break;
-    case Source::kUnsigned: {
-      const int64_t v = number();
-      AppendDigits(value_, v < 0 ? v + 65536 : v);
-      break;
-    }
-    case Source::kColour: {
-      const int64_t v = number();
-      AppendDigits(value_, v < 0 ? v + 4096 : v);
-      break;
-    }
     case Source::kPercent:
       value_ += editor::FormatMasked(static_cast<double>(number()) / leaf.divisor, "0%",
                                      {decimal_, host_.GroupSeparator()});

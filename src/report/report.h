@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -135,6 +136,11 @@ class Report {
   // document's text where the value is that text whole, else of value_.
   std::string_view ValueText(const Value& value, std::size_t entry = 0);
   void AppendLeaf(const Leaf& leaf, std::size_t entry);
+  // A line whose value is `value`'s (entry `entry` of a run).
+  void WriteValue(std::string_view code, std::string_view label, const Value& value, std::size_t entry = 0);
+  // The value of a leaf that is a whole number of the document, as the report writes it; none for
+  // any other leaf.
+  std::optional<int64_t> WholeNumber(const Leaf& leaf, std::size_t entry) const;
 
   const air::Aircraft& doc_;
   const air::ProgramState& state_;
