@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <system_error>
 
@@ -110,7 +111,7 @@ std::string FormatMasked(double value, Mask mask, Separators sep) {
   const Shape shape = ShapeOf(mask);
   if (!std::isfinite(value)) value = 0;
   // The magnitude's shortest decimal digits, whole part then fraction, in one run of digits; the
-  // pages fill hundreds of boxes at every open, so this works in place.
+  // pages fill hundreds of boxes at every open, so this works in place, on buffers of its own.
   char fixed[1100];
   const double magnitude = std::fabs(value);
   // A whole number (as most stored values shown are) has no shorter digits than its own.
@@ -120,29 +121,37 @@ std::string FormatMasked(double value, Mask mask, Separators sep) {
                : std::to_chars(fixed, fixed + sizeof fixed, magnitude, std::chars_format::fixed);
   const std::string_view text = ec == std::errc{} ? std::string_view(fixed, end) : std::string_view("0");
   const std::size_t point = text.find('.');
-  std::string digits;
-  digits.reserve(text.size() + 4);
+
+  // Room for the digits, the two a percentage adds and a carry out of the first.
+  char digits[sizeof fixed + 4];
+  std::size_t size = 0;
+  const auto append = [&](std::string_view part) {
+    std::memcpy(digits + size, part.data(), part.size());
+    size += part.size();
+  };
   std::size_t wholeLen = point == std::string_view::npos ? text.size() : point;
-  digits.append(text.substr(0, wholeLen));
-  if (point != std::string_view::npos) digits.append(text.substr(point + 1));
+  append(text.substr(0, wholeLen));
+  if (point != std::string_view::npos) append(text.substr(point + 1));
   if (shape.percent) {  // times 100 by moving the decimal point, so no binary error creeps in
-    if (digits.size() < wholeLen + 2) digits.resize(wholeLen + 2, '0');
+    while (size < wholeLen + 2) digits[size++] = '0';
     wholeLen += 2;
   }
 
   // Round the magnitude at maxFrac decimals; the next digit 5 or more goes away from zero.
   const std::size_t keep = static_cast<std::size_t>(shape.maxFrac);
-  std::size_t fracLen = digits.size() - wholeLen;
+  std::size_t fracLen = size - wholeLen;
   const bool up = fracLen > keep && digits[wholeLen + keep] >= '5';
   if (fracLen > keep) {
-    digits.resize(wholeLen + keep);
+    size = wholeLen + keep;
     fracLen = keep;
   }
   if (up) {
-    std::size_t k = digits.size();
+    std::size_t k = size;
     while (k > 0 && digits[k - 1] == '9') digits[--k] = '0';
     if (k == 0) {
-      digits.insert(digits.begin(), '1');
+      std::memmove(digits + 1, digits, size);
+      digits[0] = '1';
+      ++size;
       ++wholeLen;
     } else {
       ++digits[k - 1];
@@ -150,35 +159,35 @@ std::string FormatMasked(double value, Mask mask, Separators sep) {
   }
 
   const std::size_t minFrac = static_cast<std::size_t>(shape.minFrac);
-  while (fracLen > minFrac && digits.back() == '0') {
-    digits.pop_back();
+  while (fracLen > minFrac && digits[size - 1] == '0') {
+    --size;
     --fracLen;
   }
-  if (fracLen < minFrac) {
-    digits.resize(digits.size() + minFrac - fracLen, '0');
-    fracLen = minFrac;
-  }
+  for (; fracLen < minFrac; ++fracLen) digits[size++] = '0';
   std::size_t lead = 0;
   while (wholeLen - lead > 1 && digits[lead] == '0') ++lead;
   const std::size_t minInt = static_cast<std::size_t>(shape.minInt);
   const std::size_t padding = wholeLen - lead < minInt ? minInt - (wholeLen - lead) : 0;
-  const std::string_view whole(digits.data() + lead, wholeLen - lead);
-  const std::string_view frac(digits.data() + wholeLen, fracLen);
+  const std::string_view whole(digits + lead, wholeLen - lead);
+  const std::string_view frac(digits + wholeLen, fracLen);
 
-  const bool zero = digits.find_first_not_of('0', lead) == std::string::npos;
-  std::string out;
-  out.reserve(digits.size() + digits.size() / 3 + 4);
-  if (value < 0 && !zero) out += '-';
-  const std::size_t n = padding + whole.size();
-  for (std::size_t i = 0; i < n; ++i) {
+  const bool zero = std::all_of(digits + lead, digits + size, [](char c) { return c == '0'; });
+  // A sign, the digits with a separator every three and up to three leading zeros, the decimal
+  // separator and a percent sign.
+  char out[sizeof digits + sizeof digits / 3 + 8];
+  std::size_t n = 0;
+  if (value < 0 && !zero) out[n++] = '-';
+  const std::size_t wholeDigits = padding + whole.size();
+  for (std::size_t i = 0; i < wholeDigits; ++i) {
     // Groups of three from the right.
-    if (shape.grouping && i > 0 && (n - i) % 3 == 0) out += sep.group;
-    out += i < padding ? '0' : whole[i - padding];
+    if (shape.grouping && i > 0 && (wholeDigits - i) % 3 == 0) out[n++] = sep.group;
+    out[n++] = i < padding ? '0' : whole[i - padding];
   }
-  if (!frac.empty() || shape.keepPoint) out += sep.decimal;
-  out.append(frac);
-  if (shape.percent) out += '%';
-  return out;
+  if (!frac.empty() || shape.keepPoint) out[n++] = sep.decimal;
+  std::memcpy(out + n, frac.data(), frac.size());
+  n += frac.size();
+  if (shape.percent) out[n++] = '%';
+  return std::string(out, n);
 }
 
 double SingleShown(float value) {
