@@ -92,7 +92,9 @@ int RunLibrary(std::size_t count, const FileTask& task, const LibraryRunOptions&
   // window waits, so that memory stays flat however many files a run is given.
   const std::size_t window = 4 * jobs;
   std::vector<std::optional<FileOutcome>> slots(window);
-  std::size_t written = 0;
+  // How many outcomes are written: changed under the mutex, read without it where a worker only
+  // asks whether it may go on, so that the workers do not queue on the mutex for every file.
+  std::atomic<std::size_t> written{0};
   std::mutex mutex;
   std::condition_variable ready;
   std::condition_variable room;
@@ -102,22 +104,23 @@ int RunLibrary(std::size_t count, const FileTask& task, const LibraryRunOptions&
   for (std::size_t w = 0; w < jobs; ++w) {
     workers.emplace_back([&, w] {
       for (std::size_t i = next++; i < count; i = next++) {
-        {
+        if (i >= written.load() + window) {
           std::unique_lock lock(mutex);
-          room.wait(lock, [&] { return i < written + window; });
+          room.wait(lock, [&] { return i < written.load() + window; });
         }
         FileOutcome o = task(i, w);
         const std::lock_guard lock(mutex);
         slots[i % window] = std::move(o);
-        ready.notify_one();
+        // The writer waits for the next outcome to write alone; any later one it finds there itself.
+        if (i == written.load()) ready.notify_one();
       }
     });
   }
   // This thread writes, each outcome once those before it are written; while it waits the progress
   // line may come due.
-  while (written < count) {
+  while (written.load() < count) {
     std::unique_lock lock(mutex);
-    std::optional<FileOutcome>& slot = slots[written % window];
+    std::optional<FileOutcome>& slot = slots[written.load() % window];
     if (!ready.wait_for(lock, std::chrono::milliseconds(250), [&] { return slot.has_value(); })) {
       lock.unlock();
       writer.Tick();
@@ -128,10 +131,11 @@ int RunLibrary(std::size_t count, const FileTask& task, const LibraryRunOptions&
     lock.unlock();
     writer.Write(o);
     lock.lock();
-    ++written;
+    const std::size_t done = written.load() + 1;
+    written.store(done);
     // Waiting workers are woken each half window, not each file: any index a whole window ahead
     // of the writer is let in by one of those wakes before the writer needs it.
-    const bool wake = written % (window / 2) == 0;
+    const bool wake = done % (window / 2) == 0;
     lock.unlock();
     if (wake) room.notify_all();
   }

@@ -159,10 +159,12 @@ DeferredFolders& Deferred() {
 // Whether a batch takes over the flush of `folder` (an open descriptor).
 bool DeferFolderSync(int folder) {
   DeferredFolders& d = Deferred();
-  const std::lock_guard lock(d.mutex);
+  // Which folder it is, found before the lock: the saves of a parallel run all pass here.
   struct stat st {};
-  if (d.batches == 0 || ::fstat(folder, &st) != 0) return false;
+  if (::fstat(folder, &st) != 0) return false;
   const std::pair<dev_t, ino_t> id{st.st_dev, st.st_ino};
+  const std::lock_guard lock(d.mutex);
+  if (d.batches == 0) return false;
   if (d.folders.contains(id)) return true;
   if (d.folders.size() >= kMostDeferredFolders) return false;
   const int fd = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
