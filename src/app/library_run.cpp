@@ -88,7 +88,7 @@ int RunLibrary(std::size_t count, const FileTask& task, const LibraryRunOptions&
     writer.Finish();
     return writer.failed() ? 1 : 0;
   }
-  // A bounded window of outcomes, not one slot per file: a worker ahead of the writer by a whole
+  // A bounded window of outcomes, not one slot per file: a worker ahead of the writing by a whole
   // window waits, so that memory stays flat however many files a run is given.
   const std::size_t window = 4 * jobs;
   std::vector<std::optional<FileOutcome>> slots(window);
@@ -96,8 +96,32 @@ int RunLibrary(std::size_t count, const FileTask& task, const LibraryRunOptions&
   // asks whether it may go on, so that the workers do not queue on the mutex for every file.
   std::atomic<std::size_t> written{0};
   std::mutex mutex;
-  std::condition_variable ready;
-  std::condition_variable room;
+  std::condition_variable room;      // a worker a window ahead waits here
+  std::condition_variable finished;  // this thread waits here for the last outcome to be written
+  // The outcomes are written by the worker that made the next one in order, one thread at a time,
+  // rather than by a thread of their own that every file would wake: with a worker on every
+  // processor that thread would take turns with them.
+  bool writing = false;
+  // With `lock` held and the turn to write taken: writes each outcome that is next in order and made,
+  // then gives the turn back.
+  const auto writeReady = [&](std::unique_lock<std::mutex>& lock) {
+    while (written.load() < count) {
+      std::optional<FileOutcome>& slot = slots[written.load() % window];
+      if (!slot) break;
+      FileOutcome o = std::move(*slot);
+      slot.reset();
+      lock.unlock();
+      writer.Write(o);
+      lock.lock();
+      const std::size_t done = written.load() + 1;
+      written.store(done);
+      // Waiting workers are woken each half window, not each file: any index a whole window ahead
+      // of the writing is let in by one of those wakes before its outcome is needed.
+      if (done % (window / 2) == 0) room.notify_all();
+    }
+    writing = false;
+    if (written.load() == count) finished.notify_one();
+  };
   std::atomic<std::size_t> next{0};
   std::vector<std::jthread> workers;
   workers.reserve(jobs);
@@ -109,35 +133,28 @@ int RunLibrary(std::size_t count, const FileTask& task, const LibraryRunOptions&
           room.wait(lock, [&] { return i < written.load() + window; });
         }
         FileOutcome o = task(i, w);
-        const std::lock_guard lock(mutex);
+        std::unique_lock lock(mutex);
         slots[i % window] = std::move(o);
-        // The writer waits for the next outcome to write alone; any later one it finds there itself.
-        if (i == written.load()) ready.notify_one();
+        if (i == written.load() && !writing) {
+          writing = true;
+          writeReady(lock);
+        }
       }
     });
   }
-  // This thread writes, each outcome once those before it are written; while it waits the progress
-  // line may come due.
-  while (written.load() < count) {
+  // This thread waits for the last outcome, drawing the progress line when it comes due (and then
+  // writing what was made meanwhile).
+  {
     std::unique_lock lock(mutex);
-    std::optional<FileOutcome>& slot = slots[written.load() % window];
-    if (!ready.wait_for(lock, std::chrono::milliseconds(250), [&] { return slot.has_value(); })) {
+    while (
+        !finished.wait_for(lock, std::chrono::milliseconds(250), [&] { return written.load() == count; })) {
+      if (writing) continue;
+      writing = true;
       lock.unlock();
       writer.Tick();
-      continue;
+      lock.lock();
+      writeReady(lock);
     }
-    FileOutcome o = std::move(*slot);
-    slot.reset();
-    lock.unlock();
-    writer.Write(o);
-    lock.lock();
-    const std::size_t done = written.load() + 1;
-    written.store(done);
-    // Waiting workers are woken each half window, not each file: any index a whole window ahead
-    // of the writer is let in by one of those wakes before the writer needs it.
-    const bool wake = done % (window / 2) == 0;
-    lock.unlock();
-    if (wake) room.notify_all();
   }
   writer.Finish();
   return writer.failed() ? 1 : 0;
