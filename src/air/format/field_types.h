@@ -27,15 +27,19 @@ using FileKeeper = std::shared_ptr<const void>;
 class Text {
  public:
   Text() = default;
+  // A text short enough for a string's own room is held as that string: the pages show hundreds of
+  // short numbers a file, each without a store of its own to make and free.
   Text(std::string s)  // NOLINT: a text is made from its bytes
-      : store_(s.empty() ? nullptr : std::make_shared<const Store>(std::move(s))) {}
+      : store_(s.size() <= kHeldInline ? nullptr : std::make_shared<const Store>(std::move(s))) {
+    if (!store_) inline_ = std::move(s);
+  }
   Text(const char* s) : Text(std::string(s)) {}  // NOLINT
   // `bytes` of a file that `keeper` keeps alive, not copied.
   Text(FileKeeper keeper, std::string_view bytes)
       : store_(bytes.empty() ? nullptr : std::make_shared<const Store>(std::move(keeper), bytes)) {}
 
-  std::string_view view() const { return store_ ? store_->bytes : std::string_view(); }
-  const std::string& str() const { return store_ ? store_->owned() : Empty(); }
+  std::string_view view() const { return store_ ? store_->bytes : std::string_view(inline_); }
+  const std::string& str() const { return store_ ? store_->owned() : inline_; }
   operator const std::string&() const { return str(); }  // NOLINT: reads as the bytes it holds
   std::size_t size() const { return view().size(); }
   bool empty() const { return view().empty(); }
@@ -46,15 +50,21 @@ class Text {
   std::string substr(std::size_t at, std::size_t n = std::string::npos) const {
     return std::string(view().substr(at, n));
   }
-  void clear() { store_.reset(); }
-  // Whether both hold the same store: equal without comparing their bytes.
-  bool sharesWith(const Text& o) const { return store_ == o.store_; }
+  void clear() {
+    store_.reset();
+    inline_.clear();
+  }
+  // Whether both hold the same store (a short text: the same bytes): equal without comparing a long
+  // text's bytes.
+  bool sharesWith(const Text& o) const {
+    return store_ ? store_ == o.store_ : !o.store_ && inline_ == o.inline_;
+  }
 
   // The bytes before the first zero byte, as a box shows the text. A text without one is given back
   // itself; the cut part of one with a zero is made once per store and then shared, so showing a long
   // text again and again (each undo refills the pages) neither searches nor copies it again.
   Text untilZero() const {
-    if (!store_) return {};
+    if (!store_) return Text(inline_.substr(0, inline_.find('\0')));
     const Store& s = *store_;
     std::call_once(s.cut, [&s] {
       s.zeroAt = s.bytes.find('\0');
@@ -68,7 +78,7 @@ class Text {
     return cut;
   }
 
-  bool operator==(const Text& o) const { return store_ == o.store_ || view() == o.view(); }
+  bool operator==(const Text& o) const { return (store_ && store_ == o.store_) || view() == o.view(); }
   bool operator==(const std::string& o) const { return view() == o; }
   bool operator==(const char* o) const { return view() == o; }
 
@@ -91,11 +101,10 @@ class Text {
     mutable std::size_t zeroAt = std::string::npos;
     mutable std::shared_ptr<const Store> beforeZero;
   };
-  static const std::string& Empty() {
-    static const std::string empty;
-    return empty;
-  }
+  // What a string holds without memory of its own.
+  static constexpr std::size_t kHeldInline = 15;
   std::shared_ptr<const Store> store_;
+  std::string inline_;  // the bytes of a text without a store
 };
 
 template <std::size_t N>
