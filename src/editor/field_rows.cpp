@@ -129,7 +129,6 @@ NumberField::NumberField(TabPage& page, std::string name, NumberParams params)
     readOnly = true;
     return;
   }
-  for (const OtherForm& f : forms_) rules_.push_back(MakeRule(f));
   page.numeric(*this, [this]() -> const Numeric& { return rule(); });
 }
 
@@ -141,6 +140,9 @@ const OtherForm& NumberField::form() const {
 }
 
 const Numeric& NumberField::rule() const {
+  // Made on the first store: most fields of a window are never stored into.
+  if (rules_.empty())
+    for (const OtherForm& f : forms_) rules_.push_back(MakeRule(f));
   return rules_[static_cast<std::size_t>(&form() - forms_.data())];
 }
 

@@ -246,8 +246,8 @@ class NumberField : public TextBox, public FieldRow {
   Numeric MakeRule(const OtherForm& f) const;
 
   NumberParams params_;
-  std::vector<OtherForm> forms_;  // the other forms, then the row's own
-  std::vector<Numeric> rules_;    // by form
+  std::vector<OtherForm> forms_;        // the other forms, then the row's own
+  mutable std::vector<Numeric> rules_;  // by form, once a rule needs them
   Label* caption_ = nullptr;
   Label* unit_ = nullptr;
 };
