@@ -57,6 +57,15 @@ char* WriteDigits(char* to, long n, int width) {
       "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
       "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
       "8081828384858687888990919293949596979899";
+  // Most are an entry's number below 100, in two places or one.
+  if (n >= 0 && n < 100 && width <= 2) {
+    if (n < 10 && width < 2) {
+      *to = static_cast<char>('0' + n);
+      return to + 1;
+    }
+    std::memcpy(to, kPairs + 2 * n, 2);
+    return to + 2;
+  }
   const bool negative = n < 0;
   unsigned long magnitude = negative ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
   int digits = 1;
