@@ -185,6 +185,19 @@ TEST(ReportBody, ALongValueGoesOutInPiecesWithItsLineBreaksWhole) {
   EXPECT_EQ(field->value.size(), description.size());
 }
 
+TEST(ReportBody, TableEntriesAndTheirNumbersAtEveryWidth) {
+  // A run's code and label numbers in two places, its values signed and as wide as they come.
+  A a = ReportAircraft(air::kVersionFs51, 1);
+  a.TableJ06 = {0, 9, 10, 99, 100, 999, 1000, 9999, 10000, 32767, -1, -9, -10, -99, -100, -10000, -32768};
+  const std::string text = MakeReport(a).text;
+  for (std::size_t e = 0; e < a.TableJ06.size(); ++e) {
+    const std::string n = (e + 1 < 10 ? "0" : "") + std::to_string(e + 1);
+    const std::string label = (e < 10 ? "0" : "") + std::to_string(e);
+    EXPECT_TRUE(HasLine(text, "\t0606-" + n + "\tJ06-" + label + ": \t" + std::to_string(a.TableJ06[e])))
+        << e;
+  }
+}
+
 TEST(ReportBody, ZeroCharactersEndTheDocumentTexts) {
   A a = Fs95();
   a.SimpleModel = std::string("\0hidden", 7);
