@@ -8,6 +8,8 @@
 
 #include "editor/modal_forms.h"
 #include "editor/number_format.h"
+#include "report/digit_text.h"
+#include "report/line_starts.h"
 #include "report/value_text.h"
 
 namespace report {
@@ -49,80 +51,10 @@ std::size_t Members(const Leaf& leaf) {
   return leaf.source == Source::kBoxLines ? leaf.entries : 1;
 }
 
-// `n` with at least `width` characters (`width` at most 4, 24 characters in all), zeros after any
-// sign, as printf's %0*ld writes it, at `to`; the end of it. The entry numbers of a long table's lines
-// and its values, thousands of them a report, two digits at a time.
-char* WriteDigits(char* to, long n, int width) {
-  static constexpr char kPairs[] =
-      "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
-      "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
-      "8081828384858687888990919293949596979899";
-  // Most are an entry's number below 100, in two places or one.
-  if (n >= 0 && n < 100 && width <= 2) {
-    if (n < 10 && width < 2) {
-      *to = static_cast<char>('0' + n);
-      return to + 1;
-    }
-    std::memcpy(to, kPairs + 2 * n, 2);
-    return to + 2;
-  }
-  const bool negative = n < 0;
-  unsigned long magnitude = negative ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
-  int digits = 1;
-  unsigned long rest = magnitude;
-  for (; rest >= 100; rest /= 100) digits += 2;
-  if (rest >= 10) ++digits;
-  if (negative) *to++ = '-';
-  const int zeros = width - digits - (negative ? 1 : 0);
-  if (zeros > 0) {
-    std::memcpy(to, "0000", 4);
-    to += zeros;
-  }
-  char* const end = to + digits;
-  char* at = end;
-  for (; magnitude >= 100; magnitude /= 100) {
-    at -= 2;
-    std::memcpy(at, kPairs + 2 * (magnitude % 100), 2);
-  }
-  if (magnitude >= 10)
-    std::memcpy(at - 2, kPairs + 2 * magnitude, 2);
-  else
-    at[-1] = static_cast<char>('0' + magnitude);
-  return end;
-}
-
 void AppendDigits(std::string& out, long n) {
   char digits[24];
   out.append(digits, static_cast<std::size_t>(WriteDigits(digits, n, 0) - digits));
 }
-
-// A loop line's code or label, made in place: the row's prefix, then the numbers of the entry.
-class EntryName {
- public:
-  explicit EntryName(std::string_view prefix) : stem_(prefix.size()) {
-    std::memcpy(text_, prefix.data(), stem_);
-  }
-  EntryName& restart() {
-    size_ = stem_;
-    return *this;
-  }
-  EntryName& number(long n, int width) {
-    size_ = static_cast<std::size_t>(WriteDigits(text_ + size_, n, width) - text_);
-    return *this;
-  }
-  EntryName& add(std::string_view s) {
-    std::memcpy(text_ + size_, s.data(), s.size());
-    size_ += s.size();
-    return *this;
-  }
-  std::string_view view() const { return {text_, size_}; }
-
- private:
-  // The prefix, two numbers and three more characters at the most.
-  char text_[kLongestLoopPrefix + 2 * 24 + 3];
-  std::size_t stem_;
-  std::size_t size_ = 0;
-};
 
 }  // namespace
 
@@ -221,18 +153,15 @@ void Report::PutWithLineEnds(std::string_view value) {
   }
 }
 
-void Report::WriteReportField(std::string_view code, std::string_view label, std::string_view value) {
-  pending_.put('\t');
-  pending_.put(code);
-  pending_.put('\t');
-  pending_.put(label);
-  pending_.put('\t');
+void Report::WriteReportField(const LineStart& start, std::string_view value) {
+  pending_.put(start.text());
   PutWithLineEnds(value);
   pending_.put(kCrLf);
   pending_.passOn(false);
   if (fields_ != nullptr) {
     const bool made = value.data() == value_.data();
-    fields_->lines.push_back({std::string(code), std::string(label), made ? fields_->Keep(value) : value});
+    fields_->lines.push_back(
+        {std::string(start.code()), std::string(start.label()), made ? fields_->Keep(value) : value});
   }
 }
 
@@ -258,53 +187,21 @@ void Report::WriteBody(Body body) {
 }
 
 void Report::WriteRow(const Row& row) {
-  if (row.kind == RowKind::kLine) {
-    WriteValue(row.code, row.label, row.value);
-    return;
-  }
-  EntryName code(row.code), label(row.label);
-  switch (row.kind) {
-    case RowKind::kLine:
-      break;
-    case RowKind::kRun:
-      for (int e = 0; e < row.count; ++e)
-        WriteValue(code.restart().number(e + 1, 2).view(),
-                   label.restart().number(e + row.first, 2).add(": ").view(), row.value,
-                   static_cast<std::size_t>(e));
-      break;
-    case RowKind::kGrid:
-      for (int r = 0; r < 9; ++r)
-        for (int e = 0; e < 9; ++e)
-          WriteValue(code.restart().number(9 * r + e + 1, 3).view(),
-                     label.restart().number(row.first + r, 2).add("-").number(e, 2).add(": ").view(),
-                     row.value, static_cast<std::size_t>(9 * r + e));
-      break;
-    case RowKind::kQuads: {
-      static constexpr std::string_view kColumns[] = {"? val1 : ", "? val2 : ", "? flag1: ", "? flag2: "};
-      for (int n = 1; n <= row.count; ++n)
-        for (int c = 0; c < 4; ++c)
-          WriteValue(code.restart().number(n, 2).add(std::string_view(&"abcd"[c], 1)).view(), kColumns[c],
-                     row.value, static_cast<std::size_t>(4 * (n - 1) + c));
-      break;
-    }
-  }
+  // A row's lines, its entries in order: entry e of its table is the value of its line e.
+  const std::vector<LineStart>& starts = LineStartsOf(row);
+  for (std::size_t e = 0; e < starts.size(); ++e) WriteValue(starts[e], row.value, e);
 }
 
-void Report::WriteValue(std::string_view code, std::string_view label, const Value& value,
-                        std::size_t entry) {
+void Report::WriteValue(const LineStart& start, const Value& value, std::size_t entry) {
   // Most lines are table entries: their numbers go straight into the report, with no text of their
   // own and no look for line breaks (the field lines keep a text of each).
   const Leaf& leaf = value.when.holds(doc_) ? value.then : value.otherwise;
   const std::optional<int64_t> number = fields_ == nullptr ? WholeNumber(leaf, entry) : std::nullopt;
   if (!number) {
-    WriteReportField(code, label, ValueText(value, entry));
+    WriteReportField(start, ValueText(value, entry));
     return;
   }
-  pending_.put('\t');
-  pending_.put(code);
-  pending_.put('\t');
-  pending_.put(label);
-  pending_.put('\t');
+  pending_.put(start.text());
   char digits[24];
   pending_.put({digits, static_cast<std::size_t>(WriteDigits(digits, *number, 0) - digits)});
   pending_.put(kCrLf);

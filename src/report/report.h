@@ -20,6 +20,7 @@
 #include "air/format/aircraft.h"
 #include "editor/controls.h"
 #include "report/layout.h"
+#include "report/line_starts.h"
 #include "report/pending_bytes.h"
 
 namespace report {
@@ -124,7 +125,7 @@ class Report {
  private:
   void WriteReportHeader();
   void WriteReportLine(std::string_view text);
-  void WriteReportField(std::string_view code, std::string_view label, std::string_view value);
+  void WriteReportField(const LineStart& start, std::string_view value);
   // Writes `value` with each of its line breaks as CR LF.
   void PutWithLineEnds(std::string_view value);
   void WriteFs6Report() { WriteBody(Fs6Body()); }
@@ -137,7 +138,7 @@ class Report {
   std::string_view ValueText(const Value& value, std::size_t entry = 0);
   void AppendLeaf(const Leaf& leaf, std::size_t entry);
   // A line whose value is `value`'s (entry `entry` of a run).
-  void WriteValue(std::string_view code, std::string_view label, const Value& value, std::size_t entry = 0);
+  void WriteValue(const LineStart& start, const Value& value, std::size_t entry);
   // The value of a leaf that is a whole number of the document, as the report writes it; none for
   // any other leaf.
   std::optional<int64_t> WholeNumber(const Leaf& leaf, std::size_t entry) const;
