@@ -64,7 +64,8 @@ frmKelvaro::frmKelvaro(air::Host& host)
 
 void frmKelvaro::StartOver() {
   for (editor::Page* window : {&calc_.form(), &recalc_.form()}) modals_.Close(*window);
-  calc_.Unload();
+  // Its boxes go back with every other control below.
+  calc_.ForgetLoaded();
   recalc_.Unload();
   session_.doc = air::Aircraft{};
   session_.state = air::ProgramState{};

@@ -46,6 +46,9 @@ class frmCalc : private CalcRegistry, public editor::TabPage {
   // Discards the window: every box, the title box and the caption empty until the next use creates
   // it again. Its owner closes it first.
   void Unload();
+  // The same for an owner that gives every control of the window back as it was built right after:
+  // the next use creates the window again, and the boxes are left to that (none of their rules runs).
+  void ForgetLoaded() { loaded_ = false; }
   bool loaded() const { return loaded_; }
   // Every box, the title box and the caption from the document.
   void FillCalcValues();
