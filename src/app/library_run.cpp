@@ -35,18 +35,33 @@ namespace {
 class OrderedWriter {
  public:
   OrderedWriter(std::size_t count, const LibraryRunOptions& options, std::ostream& out, std::ostream& err)
-      : count_(count), options_(options), out_(out), err_(err), start_(std::chrono::steady_clock::now()) {}
+      : count_(count),
+        options_(options),
+        out_(out),
+        err_(err),
+        eachLine_(&out == &std::cout && ::isatty(STDOUT_FILENO) == 1),
+        start_(std::chrono::steady_clock::now()) {}
 
+  // A terminal shows each line as it is written; into a file or a pipe the lines go in blocks, a
+  // system call for many rather than one a file, and the pending ones before any message, so that
+  // the two streams keep their order where they go to one place.
   void Write(const FileOutcome& o) {
     ClearProgress();
-    if (!o.messages.empty()) err_ << o.messages << std::flush;
-    out_ << o.line << '\n' << std::flush;
+    if (!o.messages.empty()) {
+      out_.flush();
+      err_ << o.messages << std::flush;
+    }
+    out_ << o.line << '\n';
+    if (eachLine_) out_.flush();
     if (!o.ok) failed_ = true;
     ++done_;
     ShowProgress();
   }
   void Tick() { ShowProgress(); }
-  void Finish() { ClearProgress(); }
+  void Finish() {
+    ClearProgress();
+    out_.flush();
+  }
   bool failed() const { return failed_; }
 
  private:
@@ -70,6 +85,7 @@ class OrderedWriter {
   const LibraryRunOptions& options_;
   std::ostream& out_;
   std::ostream& err_;
+  bool eachLine_;
   std::chrono::steady_clock::time_point start_;
   std::chrono::steady_clock::time_point drawn_{};
   std::size_t done_ = 0;
