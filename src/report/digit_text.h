@@ -5,7 +5,7 @@
 
 namespace report {
 
-// `n` with at least `width` characters (`width` at most 4, 24 characters in all), zeros after any
+// `n` with at least `width` characters (24 in all at the most), zeros after any
 // sign, as printf's %0*ld writes it, at `to`; the end of it. The entry numbers of a long table's lines
 // and its values, thousands of them a report, two digits at a time.
 inline char* WriteDigits(char* to, long n, int width) {
@@ -30,9 +30,11 @@ inline char* WriteDigits(char* to, long n, int width) {
   if (rest >= 10) ++digits;
   if (negative) *to++ = '-';
   const int zeros = width - digits - (negative ? 1 : 0);
-  if (zeros > 0) {
+  if (zeros > 0 && zeros <= 4) {
     std::memcpy(to, "0000", 4);
     to += zeros;
+  } else {
+    for (int z = 0; z < zeros; ++z) *to++ = '0';
   }
   char* const end = to + digits;
   char* at = end;
