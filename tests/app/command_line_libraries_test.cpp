@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "support/command_line_run.h"
 #include "support/fs6_file.h"
 #include "support/temp_dir.h"
 
@@ -19,15 +19,9 @@ constexpr std::array kGuiLibraries = {"libQt6Gui", "libQt6Widgets", "libQt6Chart
 
 // The libraries the program loaded for `args` (the loader's "calling init" lines), with no display.
 std::string LoadedLibraries(const std::string& args) {
-  const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY LD_DEBUG=libs '" + std::string(KELVARO_CLI) +
-                              "' " + args + " 2>&1 >/dev/null | grep 'calling init:'";
-  std::string lines;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return lines;
-  std::array<char, 4096> buffer;
-  while (const size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) lines.append(buffer.data(), n);
-  ::pclose(pipe);
-  return lines;
+  return testing_support::ShellOutput("env -u DISPLAY -u WAYLAND_DISPLAY LD_DEBUG=libs '" +
+                                      std::string(KELVARO_CLI) + "' " + args +
+                                      " 2>&1 >/dev/null | grep 'calling init:'");
 }
 
 TEST(CommandLineLibraries, NoCommandLoadsAQtGuiLibrary) {

@@ -3,27 +3,20 @@
 // made them and however the program buffers its result lines.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "support/command_line_run.h"
 #include "support/fs6_file.h"
 #include "support/temp_dir.h"
 
 namespace app {
 namespace {
 
+// Standard output and standard error of the program, together.
 std::string RunTogether(const std::string& args) {
-  const std::string command = "'" + std::string(KELVARO_CLI) + "' " + args + " 2>&1";
-  std::string output;
-  FILE* pipe = ::popen(command.c_str(), "r");
-  if (pipe == nullptr) return output;
-  std::array<char, 4096> buffer;
-  while (const size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) output.append(buffer.data(), n);
-  ::pclose(pipe);
-  return output;
+  return testing_support::ShellOutput("'" + std::string(KELVARO_CLI) + "' " + args + " 2>&1");
 }
 
 TEST(CommandLineOutputOrder, MessagesAndResultLinesKeepTheFilesOrderInOneStream) {

@@ -13,6 +13,7 @@ namespace gui {
 namespace {
 
 using testing_support::AngleChart;
+using testing_support::OverlaidPicture;
 
 // The colour at the centre of entry `i`'s point.
 QRgb PointColour(const QImage& image, const chart::ChartMapping& map, const report::TableChart& c,
@@ -26,12 +27,7 @@ TEST(ChartPainter, DrawsEachPointWhereTheMappingPutsIt) {
   QImage image(500, 320, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
-  chart::ChartPicture picture;
-  picture.chart = &own;
-  picture.overlay = &other;
-  picture.chartLabel = "This aircraft";
-  picture.overlayLabel = "Other";
-  picture.selection = std::pair<std::size_t, std::size_t>{3, 4};
+  const chart::ChartPicture picture = OverlaidPicture(own, other);
   const QRectF cell(40, 10, 440, 300);
   const chart::ChartMapping map = PaintChart(painter, picture, cell);
   const QFont font = painter.font();

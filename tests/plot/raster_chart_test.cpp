@@ -24,6 +24,7 @@ namespace {
 using testing_support::PlotText;
 
 using testing_support::AngleChart;
+using testing_support::OverlaidPicture;
 
 struct Rgb {
   int r, g, b;
@@ -41,12 +42,7 @@ TEST(RasterChart, DrawsEachPointWhereTheMappingPutsIt) {
   const report::TableChart other = AngleChart({-20, -10, 0, 10, 20}, {-900, -500, 0, 500, 1900});
   RasterCanvas canvas(*PlotText(), 500);
   canvas.StartBand(0, 320);
-  chart::ChartPicture picture;
-  picture.chart = &own;
-  picture.overlay = &other;
-  picture.chartLabel = "This aircraft";
-  picture.overlayLabel = "Other";
-  picture.selection = std::pair<std::size_t, std::size_t>{3, 4};
+  const chart::ChartPicture picture = OverlaidPicture(own, other);
   const chart::Rect cell{40, 10, 440, 300};
   const chart::ChartMapping map = chart::DrawChart(canvas, picture, cell);
 

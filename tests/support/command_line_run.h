@@ -1,5 +1,5 @@
 // The command line run in-process, as the program's main would run it: its exit status and what it
-// wrote to standard output and standard error.
+// wrote to standard output and standard error; and a shell command run as a process of its own.
 #pragma once
 
 #include <string>
@@ -15,5 +15,8 @@ struct CliRun {
 };
 
 CliRun Cli(const std::vector<std::string>& args, const app::Locale& locale = {});
+
+// What `command`, run by the shell, writes to its standard output (empty when it cannot be run).
+std::string ShellOutput(const std::string& command);
 
 }  // namespace testing_support
