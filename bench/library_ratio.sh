@@ -39,18 +39,69 @@ best() {
 export SOURCE_DATE_EPOCH=0
 cat_time=$(best cat "${files[@]}")
 jobs=$(nproc)
+
+# The files split among $jobs processes, file i to process i mod $jobs.
+for ((p = 0; p < jobs; p++)); do declare -a "share_$p=()"; done
+for ((i = 0; i < count; i++)); do
+  declare -n share="share_$((i % jobs))"
+  share+=("${files[i]}")
+done
+unset -n share
+
+# The same work as $jobs processes of one thread each, started together, each on its share of the
+# files and writing into a folder of its own: what this machine gives that many threads with nothing
+# shared between them, the ideal a parallel run is measured against.
+partitioned() {  # COMMAND... (an --out-dir of "@" is each process's own folder)
+  local best=""
+  for _ in 1 2 3; do
+    rm -rf "$work/part" && mkdir "$work/part"
+    for ((p = 0; p < jobs; p++)); do mkdir "$work/part/$p"; done
+    local start end
+    start=$(date +%s.%N)
+    for ((p = 0; p < jobs; p++)); do
+      local -n mine="share_$p"
+      local args=("${run[@]/#@/$work/part/$p}")
+      "${args[@]}" --jobs 1 "${mine[@]}" "${tail[@]}" >/dev/null 2>&1 &
+    done
+    wait
+    end=$(date +%s.%N)
+    best=$(echo "$start $end ${best:-1e9}" | awk '{t = $2 - $1; print (t < $3 ? t : $3)}')
+  done
+  echo "$best"
+}
+
+# What writing a command's outputs costs in itself: cp of the files it wrote into a new folder.
+copy_outputs() {
+  local best=""
+  for _ in 1 2 3; do
+    rm -rf "$work/copy"
+    local start end
+    start=$(date +%s.%N)
+    cp -r "$work/out" "$work/copy"
+    end=$(date +%s.%N)
+    best=$(echo "$start $end ${best:-1e9}" | awk '{t = $2 - $1; print (t < $3 ? t : $3)}')
+  done
+  echo "$best"
+}
+
 printf '%d files (%d layouts); cat: %.3f s\n' "$count" "${#kinds[@]}" "$cat_time"
-printf '%-22s %10s %10s %10s %10s %9s\n' command "jobs 1 s" "x cat" "jobs $jobs s" "x cat" speed-up
+printf '%-10s %9s %7s %11s %9s %7s %9s %11s %9s\n' command "jobs 1 s" "x cat" "cp out x cat" \
+  "jobs $jobs s" "x cat" speed-up "$jobs procs s" "their s-u"
 for name in check report edit; do
   case $name in
     check) run=("$program" --check) tail=() ;;
-    report) run=("$program" --report --out-dir "$work/out") tail=() ;;
-    edit) run=("$program" --edit --out-dir "$work/out") tail=(-- txtCraftName=Bench) ;;
+    report) run=("$program" --report --out-dir @) tail=() ;;
+    edit) run=("$program" --edit --out-dir @) tail=(-- txtCraftName=Bench) ;;
   esac
-  one=$(best "${run[@]}" --jobs 1 "${files[@]}" "${tail[@]}")
-  all=$(best "${run[@]}" --jobs "$jobs" "${files[@]}" "${tail[@]}")
-  awk -v n="--$name" -v one="$one" -v all="$all" -v cat="$cat_time" -v j="$jobs" 'BEGIN {
-    printf "%-22s %10.3f %10.1f %10.3f %10.1f %8.1fx\n", n, one, one / cat, all, all / cat, one / all }'
+  command=("${run[@]/#@/$work/out}")
+  one=$(best "${command[@]}" --jobs 1 "${files[@]}" "${tail[@]}")
+  copy=0
+  if [ "$name" != check ]; then copy=$(copy_outputs); fi
+  all=$(best "${command[@]}" --jobs "$jobs" "${files[@]}" "${tail[@]}")
+  part=$(partitioned)
+  awk -v n="--$name" -v one="$one" -v all="$all" -v cat="$cat_time" -v copy="$copy" -v part="$part" 'BEGIN {
+    printf "%-10s %9.3f %7.1f %11s %9.3f %7.1f %8.1fx %11.3f %8.1fx\n", n, one, one / cat,
+      (copy > 0 ? sprintf("%.1f", copy / cat) : "-"), all, all / cat, one / all, part, one / part }'
 done
 
 # What each file beyond the first thousand costs --check, against what it costs cat: the start of the

@@ -1,6 +1,9 @@
 #include "app/library_run.h"
 
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -30,6 +33,15 @@ bool ErrIsTerminal(const std::ostream& err) {
 }
 
 namespace {
+
+// Every worker builds a window model of its own as it starts, all at once: each worker's heap is
+// made room for one in one step. A heap grown a page at a time changes the process's memory map at
+// every step, and the other threads' page faults wait on each such change.
+void MakeWorkerHeapsLarge() {
+#if defined(__GLIBC__)
+  mallopt(M_TOP_PAD, 16 << 20);
+#endif
+}
 
 // Writes the outcomes in file order, with a progress line under them on a terminal.
 class OrderedWriter {
@@ -139,6 +151,7 @@ int RunLibrary(std::size_t count, const FileTask& task, const LibraryRunOptions&
     if (written.load() == count) finished.notify_one();
   };
   std::atomic<std::size_t> next{0};
+  MakeWorkerHeapsLarge();
   std::vector<std::jthread> workers;
   workers.reserve(jobs);
   for (std::size_t w = 0; w < jobs; ++w) {

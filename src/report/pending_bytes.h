@@ -1,5 +1,6 @@
 // The bytes of a report made but not yet passed on: a buffer of its own that a report's ten thousand
-// short pieces are copied into, passed on to the report's output in pieces of some 32 KiB.
+// short pieces are copied into, passed on to the report's output in pieces of some 64 KiB (most reports in
+// one).
 #pragma once
 
 #include <cstddef>

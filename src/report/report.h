@@ -150,7 +150,7 @@ class Report {
   std::string title_;  // the .AIR title as header and closing line show it
   char decimal_ = '.';
   ReportOutput* out_ = nullptr;
-  PendingBytes pending_{std::size_t{1} << 15};  // report bytes not yet passed to out_
+  PendingBytes pending_{std::size_t{1} << 16};  // report bytes not yet passed to out_
   FieldLines* fields_ = nullptr;
   std::string value_;
 };
