@@ -187,47 +187,42 @@ void Report::WriteBody(Body body) {
 }
 
 void Report::WriteRow(const Row& row) {
-  // A row's lines, its entries in order: entry e of its table is the value of its line e.
+  // A row's lines, its entries in order: entry e of its table is the value of its line e. Which of
+  // its values holds is the same for all of them.
   const std::vector<LineStart>& starts = LineStartsOf(row);
-  for (std::size_t e = 0; e < starts.size(); ++e) WriteValue(starts[e], row.value, e);
-}
-
-void Report::WriteValue(const LineStart& start, const Value& value, std::size_t entry) {
-  // Most lines are table entries: their numbers go straight into the report, with no text of their
-  // own and no look for line breaks (the field lines keep a text of each).
-  const Leaf& leaf = value.when.holds(doc_) ? value.then : value.otherwise;
-  const std::optional<int64_t> number = fields_ == nullptr ? WholeNumber(leaf, entry) : std::nullopt;
-  if (!number) {
-    WriteReportField(start, ValueText(value, entry));
+  const Leaf& leaf = row.value.when.holds(doc_) ? row.value.then : row.value.otherwise;
+  if (fields_ == nullptr && IsWholeNumber(leaf.source)) {
+    // Most lines are table entries: their numbers go straight into the report, with no text of their
+    // own and no look for line breaks (the field lines keep a text of each).
+    for (std::size_t e = 0; e < starts.size(); ++e) {
+      pending_.put(starts[e].text());
+      char digits[24];
+      pending_.put({digits, static_cast<std::size_t>(WriteDigits(digits, WholeNumber(leaf, e), 0) - digits)});
+      pending_.put(kCrLf);
+      pending_.passOn(false);
+    }
     return;
   }
-  pending_.put(start.text());
-  char digits[24];
-  pending_.put({digits, static_cast<std::size_t>(WriteDigits(digits, *number, 0) - digits)});
-  pending_.put(kCrLf);
-  pending_.passOn(false);
+  for (std::size_t e = 0; e < starts.size(); ++e) WriteReportField(starts[e], ValueText(leaf, e));
 }
 
-std::optional<int64_t> Report::WholeNumber(const Leaf& leaf, std::size_t entry) const {
-  const auto number = [&] { return leaf.number(doc_, leaf.index + entry); };
+bool Report::IsWholeNumber(Source source) {
+  return source == Source::kNumber || source == Source::kUnsigned || source == Source::kColour;
+}
+
+int64_t Report::WholeNumber(const Leaf& leaf, std::size_t entry) const {
+  const int64_t v = leaf.number(doc_, leaf.index + entry);
   switch (leaf.source) {
-    case Source::kNumber:
-      return number();
-    case Source::kUnsigned: {
-      const int64_t v = number();
+    case Source::kUnsigned:
       return v < 0 ? v + 65536 : v;
-    }
-    case Source::kColour: {
-      const int64_t v = number();
+    case Source::kColour:
       return v < 0 ? v + 4096 : v;
-    }
     default:
-      return std::nullopt;
+      return v;
   }
 }
 
-std::string_view Report::ValueText(const Value& value, std::size_t entry) {
-  const Leaf& leaf = value.when.holds(doc_) ? value.then : value.otherwise;
+std::string_view Report::ValueText(const Leaf& leaf, std::size_t entry) {
   switch (leaf.source) {
     case Source::kBox:
     case Source::kCalcBox:
@@ -264,7 +259,7 @@ void Report::AppendLeaf(const Leaf& leaf, std::size_t entry) {
     case Source::kNumber:
     case Source::kUnsigned:
     case Source::kColour:
-      AppendDigits(value_, *WholeNumber(leaf, entry));
+      AppendDigits(value_, WholeNumber(leaf, entry));
       break;
     case Source::kPercent:
       value_ += editor::FormatMasked(static_cast<double>(number()) / leaf.divisor, "0%",

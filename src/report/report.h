@@ -135,13 +135,11 @@ class Report {
   void WriteRow(const Row& row);
   // The value of a line; `entry` counts the lines of a run from 0. A view of the box's or the
   // document's text where the value is that text whole, else of value_.
-  std::string_view ValueText(const Value& value, std::size_t entry = 0);
+  std::string_view ValueText(const Leaf& leaf, std::size_t entry = 0);
   void AppendLeaf(const Leaf& leaf, std::size_t entry);
-  // A line whose value is `value`'s (entry `entry` of a run).
-  void WriteValue(const LineStart& start, const Value& value, std::size_t entry);
-  // The value of a leaf that is a whole number of the document, as the report writes it; none for
-  // any other leaf.
-  std::optional<int64_t> WholeNumber(const Leaf& leaf, std::size_t entry) const;
+  // Whether a leaf's value is a whole number of the document as the report writes it, and that number.
+  static bool IsWholeNumber(Source source);
+  int64_t WholeNumber(const Leaf& leaf, std::size_t entry) const;
 
   const air::Aircraft& doc_;
   const air::ProgramState& state_;
