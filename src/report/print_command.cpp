@@ -171,7 +171,10 @@ bool PrintCommand::MakeReport(std::string& bytes, std::string& problem) {
 }
 
 bool PrintCommand::MakeReport(ReportOutput& out, std::string& problem, FieldLines* fields) {
-  if (fillSecondary_) fillSecondary_();
+  // A layout that reads none of the record 1100 window's boxes is written without loading it: the
+  // load sets its boxes from the document and stores back the whole numbers they show, which are the
+  // document's own.
+  if (fillSecondary_ && Report::ReadsCalcBoxes(session_.doc.Version)) fillSecondary_();
   Report report(session_.doc, session_.state, Boxes(), session_.host());
   if (!report.missing().empty()) {
     problem = MissingBoxesText(report);

@@ -1,6 +1,7 @@
 #include "report/report.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <optional>
@@ -91,6 +92,20 @@ std::vector<std::string> Report::BoxNames() {
     for (std::size_t i = 0; i < Members(leaf); ++i) names.insert(LayoutName(leaf, i));
   });
   return {names.begin(), names.end()};
+}
+
+bool Report::ReadsCalcBoxes(int version) {
+  static const std::array<bool, std::size(kBodies)> reads = [] {
+    std::array<bool, std::size(kBodies)> any{};
+    for (std::size_t b = 0; b < std::size(kBodies); ++b)
+      for (const Section& section : kBodies[b]())
+        for (const Row& row : section.rows)
+          any[b] = any[b] || row.value.then.source == Source::kCalcBox ||
+                   row.value.otherwise.source == Source::kCalcBox;
+    return any;
+  }();
+  if (version == air::kVersionUnknown) return false;
+  return reads[version < air::kVersionWexo ? 0 : version == air::kVersionWexo ? 1 : 2];
 }
 
 bool Report::Write(std::string& out, FieldLines* fields) {

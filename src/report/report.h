@@ -119,6 +119,9 @@ class Report {
   bool Write(ReportOutput& out, FieldLines* fields = nullptr);
   bool Write(std::string& out, FieldLines* fields = nullptr);
 
+  // Whether the layout of `version` reads any box of the record 1100 window.
+  static bool ReadsCalcBoxes(int version);
+
   // Every box name the three layouts read (record 1100 boxes as "frmCalc.NAME").
   static std::vector<std::string> BoxNames();
 
