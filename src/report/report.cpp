@@ -1,10 +1,6 @@
 #include "report/report.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cstring>
-#include <optional>
 #include <set>
 
 #include "editor/modal_forms.h"
@@ -95,17 +91,15 @@ std::vector<std::string> Report::BoxNames() {
 }
 
 bool Report::ReadsCalcBoxes(int version) {
-  static const std::array<bool, std::size(kBodies)> reads = [] {
-    std::array<bool, std::size(kBodies)> any{};
-    for (std::size_t b = 0; b < std::size(kBodies); ++b)
-      for (const Section& section : kBodies[b]())
-        for (const Row& row : section.rows)
-          any[b] = any[b] || row.value.then.source == Source::kCalcBox ||
-                   row.value.otherwise.source == Source::kCalcBox;
-    return any;
-  }();
   if (version == air::kVersionUnknown) return false;
-  return reads[version < air::kVersionWexo ? 0 : version == air::kVersionWexo ? 1 : 2];
+  const Body body = version < air::kVersionWexo    ? Fs5Body()
+                    : version == air::kVersionWexo ? WexoBody()
+                                                   : Fs6Body();
+  for (const Section& section : body)
+    for (const Row& row : section.rows)
+      if (row.value.then.source == Source::kCalcBox || row.value.otherwise.source == Source::kCalcBox)
+        return true;
+  return false;
 }
 
 bool Report::Write(std::string& out, FieldLines* fields) {
@@ -132,22 +126,6 @@ bool Report::Write(ReportOutput& out, FieldLines* fields) {
   out_ = nullptr;
   fields_ = nullptr;
   return true;
-}
-
-void PendingBytes::passOn(bool all) {
-  if (!all && used_ < passOnAt_) return;
-  if (used_ > 0) out_->Put({bytes_.get(), used_});
-  used_ = 0;
-}
-
-void PendingBytes::putLong(std::string_view s) {
-  passOn(true);
-  if (s.size() > room_) {
-    out_->Put(s);
-    return;
-  }
-  std::memcpy(bytes_.get(), s.data(), s.size());
-  used_ = s.size();
 }
 
 void Report::WriteReportLine(std::string_view text) {
